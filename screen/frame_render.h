@@ -1,0 +1,18 @@
+#pragma once
+// Turns a screen into the picture a person sees: 0xRRGGBB pixels at the screen's own
+// size (640 x 400 for the text screen, 640 x 480 for the graphics screen).
+#include <cstdint>
+#include <vector>
+
+#include "screen_state.h"
+
+namespace screen {
+
+struct FramePhase {
+    bool blink_visible = true;   // blinking characters show their foreground
+    bool cursor_visible = true;  // the text cursor (during line input) is drawn
+};
+
+std::vector<std::uint32_t> render_frame(const ScreenState& state, FramePhase phase);
+
+}  // namespace screen
