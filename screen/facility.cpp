@@ -11,7 +11,8 @@ Facility::Facility(Host& host, std::string program_name)
     : host_(host), program_name_(std::move(program_name)), screen_(ScreenState::fresh(kTextMode)) {}
 
 void Facility::set_full_screen(int mode, bool smoothing) {
-    if (error_pending()) return;
+    if (error_pending())
+        return;
     full_screen_smoothing_.store(smoothing, std::memory_order_relaxed);
     full_screen_mode_.store(mode, std::memory_order_release);
     host_.screen_changed();
@@ -19,7 +20,8 @@ void Facility::set_full_screen(int mode, bool smoothing) {
 
 std::optional<std::pair<int, bool>> Facility::full_screen_request() const {
     const int mode = full_screen_mode_.load(std::memory_order_acquire);
-    if (mode < 0) return std::nullopt;
+    if (mode < 0)
+        return std::nullopt;
     return std::pair{mode, full_screen_smoothing_.load(std::memory_order_relaxed)};
 }
 
@@ -32,27 +34,32 @@ void Facility::raise_error(int code) {
 
 std::string error_message(int code) {
     switch (code) {
-        case kErrorReturnWithoutCall: return "Return without a call";
-        case kErrorIllegalFunctionCall: return "Illegal function call";
-        default: return "Unprintable error";
+        case kErrorReturnWithoutCall:
+            return "Return without a call";
+        case kErrorIllegalFunctionCall:
+            return "Illegal function call";
+        default:
+            return "Unprintable error";
     }
 }
 
 void Facility::statement_check(unsigned statement) {
     event_pending_.store(false, std::memory_order_relaxed);
     while (paused() || ending()) {
-        if (ending()) stop_program_thread();
+        if (ending())
+            stop_program_thread();
         host_.sleep_ms(10);
     }
     const int code = pending_error();
-    if (code == 0) return;
+    if (code == 0)
+        return;
 
     char message[256];
     std::snprintf(message, sizeof message, "Line: %u (in %s)\n%s%s", statement, "main module",
                   error_message(code).c_str(), "\nContinue?");
     char title[256];
-    std::snprintf(title, sizeof title, "%s%u - %s", "Unhandled Error #", static_cast<unsigned>(code),
-                  program_name_.c_str());
+    std::snprintf(title, sizeof title, "%s%u - %s", "Unhandled Error #",
+                  static_cast<unsigned>(code), program_name_.c_str());
     if (host_.ask_continue_after_error(title, message)) {
         pending_error_.store(0, std::memory_order_release);
         return;
@@ -71,7 +78,8 @@ void Facility::end_program_with_prompt() {
         keys_.clear();
     }
     while (!take_key()) {
-        if (ending()) break;
+        if (ending())
+            break;
         host_.sleep_ms(100);
     }
     request_stop();
@@ -93,9 +101,11 @@ int Facility::run_program(const std::function<void(Facility&)>& routine) {
 void Facility::key_pressed(Key key) {
     bool was_paused = true;
     // The key that ends a pause is not passed on.
-    if (paused_.compare_exchange_strong(was_paused, false, std::memory_order_acq_rel)) return;
+    if (paused_.compare_exchange_strong(was_paused, false, std::memory_order_acq_rel))
+        return;
     std::lock_guard lock(key_mutex_);
-    if (static_cast<int>(keys_.size()) < kKeyBufferCapacity) keys_.push_back(key);
+    if (static_cast<int>(keys_.size()) < kKeyBufferCapacity)
+        keys_.push_back(key);
 }
 
 void Facility::pause_pressed() {
@@ -113,7 +123,8 @@ void Facility::request_stop() {
 
 std::optional<Key> Facility::take_key() {
     std::lock_guard lock(key_mutex_);
-    if (keys_.empty()) return std::nullopt;
+    if (keys_.empty())
+        return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
     return key;

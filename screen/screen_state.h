@@ -44,9 +44,13 @@ struct ScreenState {
     std::vector<std::uint8_t> pixels;  // mode 12: 640 x 480 colour indices, row-major
 
     int rows() const { return mode == kGraphicsMode ? 30 : 25; }
-    int pixel_height() const { return mode == kGraphicsMode ? kGraphicsPixelHeight : kTextPixelHeight; }
+    int pixel_height() const {
+        return mode == kGraphicsMode ? kGraphicsPixelHeight : kTextPixelHeight;
+    }
     Cell& cell(int row, int column) { return cells[(row - 1) * kColumns + (column - 1)]; }
-    const Cell& cell(int row, int column) const { return cells[(row - 1) * kColumns + (column - 1)]; }
+    const Cell& cell(int row, int column) const {
+        return cells[(row - 1) * kColumns + (column - 1)];
+    }
     std::uint8_t& pixel(int x, int y) { return pixels[y * kPixelWidth + x]; }
     std::uint8_t pixel(int x, int y) const { return pixels[y * kPixelWidth + x]; }
 
@@ -56,7 +60,8 @@ struct ScreenState {
 
 // The attribute of a printed character for the given colours.
 inline std::uint8_t text_attribute(int foreground, int background) {
-    return static_cast<std::uint8_t>((foreground & 16) * 8 + (background & 7) * 16 + (foreground & 15));
+    return static_cast<std::uint8_t>((foreground & 16) * 8 + (background & 7) * 16 +
+                                     (foreground & 15));
 }
 
 }  // namespace screen

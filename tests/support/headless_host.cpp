@@ -37,7 +37,8 @@ HeadlessHost& HeadlessHost::then(std::function<void(HeadlessHost&)> action) {
 }
 
 HeadlessHost& HeadlessHost::type_ahead(std::string_view keys) {
-    for (char byte : keys) facility_.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
+    for (char byte : keys)
+        facility_.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
     return *this;
 }
 
@@ -90,14 +91,17 @@ std::int64_t HeadlessHost::time_of_day_ms() {
 void HeadlessHost::sleep_ms(int milliseconds) { advance(milliseconds); }
 
 void HeadlessHost::waiting_for_key() {
-    for (auto& observer : observers_) observer(*this);
+    for (auto& observer : observers_)
+        observer(*this);
     // Actions that are not keys run at once; the next key waits for an empty buffer.
     while (next_action_ < script_.size()) {
         Action& action = script_[next_action_];
-        if (action.is_key && facility_.keys_waiting() > 0) return;
+        if (action.is_key && facility_.keys_waiting() > 0)
+            return;
         ++next_action_;
         action.run(*this);
-        if (action.is_key) return;
+        if (action.is_key)
+            return;
     }
     if (facility_.keys_waiting() == 0 && !facility_.paused() && !ran_dry_) {
         ran_dry_ = true;
