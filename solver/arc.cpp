@@ -1,13 +1,62 @@
-// STUB: arc cosine, arc sine, sine and cosine (to be written).
+// Sine, cosine, arc cosine and arc sine. The arc routines use no library arc cosine or
+// arc sine: both rest on atan(sqrt((1 - x) / (1 + x))), whose last bits decide what
+// the four-decimal display shows for angles near a multiple of 1/10000 degree.
 #include <cmath>
 
 #include "solver.h"
 
 namespace solver {
 
-double sine(double radians) { return static_cast<double>(std::sin(static_cast<long double>(radians))); }
-double cosine(double radians) { return static_cast<double>(std::cos(static_cast<long double>(radians))); }
-double Program::arc_cosine(const double& x) { return std::acos(x); }
-double Program::arc_sine(const double& x) { return std::asin(x); }
+// glibc's long double sinl and cosl reduce their argument exactly and are accurate in
+// the 64-bit significand, so one rounding to double gives the nearest double except in
+// the rare double-rounding ties; the double sin and cos miss the nearest double several
+// times as often.
+double sine(double radians) {
+    return static_cast<double>(std::sin(static_cast<long double>(radians)));
+}
+double cosine(double radians) {
+    return static_cast<double>(std::cos(static_cast<long double>(radians)));
+}
+
+namespace {
+constexpr double kHalfPi = 1.5707963267948966;
+}
+
+double Program::arc_cosine(const double& x) {
+    // An error raised earlier in the calling statement: skip everything, give 0.
+    if (io_.error_pending())
+        return 0.0;
+    io_.boundary(600);
+    {
+        const double numerator = 1.0 - x;
+        const double denominator = 1.0 + x;
+        const double quotient = numerator / denominator;
+        const double root = io_.checked_square_root(quotient);
+        const double half_angle = std::atan(root);
+        s_.arc_cosine_result = half_angle + half_angle;
+    }
+    io_.boundary(601);
+    const double result = s_.arc_cosine_result;
+    io_.boundary(603);
+    return result;
+}
+
+double Program::arc_sine(const double& x) {
+    if (io_.error_pending())
+        return 0.0;
+    io_.boundary(608);
+    {
+        const double numerator = 1.0 - x;
+        const double denominator = 1.0 + x;
+        const double quotient = numerator / denominator;
+        const double root = io_.checked_square_root(quotient);
+        const double half_angle = std::atan(root);
+        s_.arc_sine_result = kHalfPi - (half_angle + half_angle);
+    }
+    io_.boundary(609);
+    const double result = s_.arc_sine_result;
+    io_.boundary(611);
+    return result;
+}
 
 }  // namespace solver

@@ -1,4 +1,4 @@
-// STUB: the display of values (to be written).
+// The display of values: the four-decimal cut and the printing of value lines.
 #include <cmath>
 
 #include "solver.h"
@@ -6,8 +6,11 @@
 namespace solver {
 
 double cut_for_display(double value, Rounding rounding) {
-    const double p = value * 10000.0;
-    return (rounding == Rounding::Down ? std::floor(p) : std::trunc(p)) / 10000.0;
+    // display_factor, converted exactly; each step is one rounded double operation.
+    constexpr double kDisplayFactor = 10000.0;
+    const double product = value * kDisplayFactor;
+    const double whole = rounding == Rounding::Down ? std::floor(product) : std::trunc(product);
+    return whole / kDisplayFactor;
 }
 
 void Program::print_line(std::string_view text) {
@@ -18,9 +21,17 @@ void Program::print_line(std::string_view text) {
 
 void Program::print_value_line(std::string_view label, const std::string& number_text,
                                bool degree_sign) {
+    io_.wrap_if_not_fitting(label);
     io_.print_text(label, false);
-    io_.print_text(number_text + " ", false);
-    if (degree_sign) io_.print_text(std::string(1, kDegreeSign), false);
+    // The number and its trailing blank are one item: one fit test for both.
+    const std::string number_item = number_text + " ";
+    io_.wrap_if_not_fitting(number_item);
+    io_.print_text(number_item, false);
+    if (degree_sign) {
+        const std::string degree(1, kDegreeSign);
+        io_.wrap_if_not_fitting(degree);
+        io_.print_text(degree, false);
+    }
     io_.print_text("", true);
 }
 
