@@ -1,4 +1,5 @@
-// STUB: screen modes, colours, cursor and printing (to be written).
+// Screen modes, colours, the cursor and the view rows: the program-side operations
+// that set up where and how text is printed.
 #include "facility.h"
 
 namespace screen {
@@ -16,14 +17,118 @@ ScreenState ScreenState::fresh(int mode) {
     return s;
 }
 
-void Facility::set_screen_mode(int) {}
-void Facility::clear_screen() {}
-void Facility::set_text_colour(int) {}
-void Facility::set_text_colour(int, int) {}
-void Facility::move_cursor(int, int) {}
-void Facility::print_text(std::string_view, bool) {}
-void Facility::wrap_if_not_fitting(std::string_view) {}
-void Facility::line_break() {}
-void Facility::set_text_view(int, int) {}
+void Facility::set_screen_mode(int mode) {
+    if (error_pending())
+        return;
+    if (mode != kTextMode && mode != kGraphicsMode) {
+        raise_error(kErrorIllegalFunctionCall);
+        return;
+    }
+    // Only this thread writes the screen, so reading it unlocked is safe here.
+    if (screen_.mode == mode)
+        return;
+    // Built before taking the lock: the presenter never sees a half-made screen and
+    // is not held up while the new one is allocated.
+    ScreenState next = ScreenState::fresh(mode);
+    std::lock_guard lock(screen_mutex_);
+    screen_ = std::move(next);
+    changed_locked();
+}
+
+void Facility::clear_screen() {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    clear_screen_locked();
+    changed_locked();
+}
+
+void Facility::set_text_colour(int foreground) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    // Foregrounds 16-31 are the blinking colours of the text screen.
+    const int highest = screen_.mode == kGraphicsMode ? 15 : 31;
+    if (foreground < 0 || foreground > highest) {
+        raise_error(kErrorIllegalFunctionCall);
+        return;
+    }
+    screen_.foreground = foreground;
+    changed_locked();
+}
+
+void Facility::set_text_colour(int foreground, int background) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    const bool graphics = screen_.mode == kGraphicsMode;
+    const int highest = graphics ? 15 : 31;
+    if (foreground < 0 || foreground > highest || background < 0 || background > 15) {
+        raise_error(kErrorIllegalFunctionCall);
+        return;
+    }
+    screen_.foreground = foreground;
+    // A text cell has three background bits, so 8-15 fold onto 0-7.
+    screen_.background = graphics ? background : background & 7;
+    changed_locked();
+}
+
+void Facility::move_cursor(int row, int column) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    const bool in_view = row >= screen_.view_top && row <= screen_.view_bottom;
+    if ((!in_view && row != screen_.rows()) || column < 1 || column > kColumns) {
+        raise_error(kErrorIllegalFunctionCall);
+        return;
+    }
+    screen_.row = row;
+    screen_.column = column;
+    screen_.pending_wrap = false;
+    changed_locked();
+}
+
+void Facility::wrap_if_not_fitting(std::string_view text) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    const auto length = static_cast<long>(text.size());
+    if (screen_.pending_wrap || screen_.column == 1 || screen_.column + length - 1 <= kColumns)
+        return;
+    line_break_locked();
+    changed_locked();
+}
+
+void Facility::line_break() {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    line_break_locked();
+    changed_locked();
+}
+
+void Facility::set_text_view(int top, int bottom) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    if (top < 1 || top > bottom || bottom > screen_.rows()) {
+        raise_error(kErrorIllegalFunctionCall);
+        return;
+    }
+    screen_.view_top = top;
+    screen_.view_bottom = bottom;
+    screen_.row = top;
+    screen_.column = 1;
+    screen_.pending_wrap = false;
+    changed_locked();
+}
+
+void Facility::print_text(std::string_view text, bool line_end) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    print_locked(text, line_end);
+    changed_locked();
+}
 
 }  // namespace screen
