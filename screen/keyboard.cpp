@@ -1,16 +1,145 @@
-// STUB: the key poll and line input (to be written).
+// The key poll and the line input: an entry is edited on the screen key by key, and
+// every change is validated at once, so a refused byte never stays and the target
+// always holds the value of the text on the screen.
+#include <new>
+#include <string>
+
+#include "entry_grammar.h"
 #include "facility.h"
 
 namespace screen {
 
 std::string Facility::poll_key() {
-    if (error_pending()) return "";
-    if (auto key = take_key()) return key->text();
+    if (error_pending())
+        return "";
+    if (auto key = take_key())
+        return key->text();
     host_.waiting_for_key();
     return "";
 }
 
-void Facility::read_input_line(double& target) { target = 0; }
-void Facility::read_input_line(std::string& target) { target.clear(); }
+namespace {
+
+// Stores the value of a valid entry text into the target; false when the text is refused.
+bool store_entry_value(std::string_view text, double& target) {
+    const auto field = single_field(text);
+    if (!field)
+        return false;
+    const auto value = numeric_field_value(*field);
+    if (!value)
+        return false;
+    target = *value;
+    return true;
+}
+
+bool store_entry_value(std::string_view text, std::string& target) {
+    const auto field = single_field(text);
+    if (!field)
+        return false;
+    target.assign(*field);
+    return true;
+}
+
+}  // namespace
+
+template <typename Target>
+void Facility::read_input_line_impl(Target& target) {
+    if (error_pending())
+        return;
+
+    ScreenState saved;
+    try {
+        std::lock_guard lock(screen_mutex_);
+        saved = screen_;
+        screen_.cursor_visible = true;
+        changed_locked();
+    } catch (const std::bad_alloc&) {
+        host_.show_critical_error("Critical Error #16", "Out of memory");
+        request_stop();
+        stop_program_thread();
+    }
+    const bool cursor_was_visible = saved.cursor_visible;
+
+    std::string text;
+    target = Target{};
+    store_entry_value(text, target);
+
+    // The saved screen comes back and the text is printed again from there, wrapping
+    // and scrolling as it did when typed.
+    const auto redraw = [&] {
+        {
+            std::lock_guard lock(screen_mutex_);
+            screen_ = saved;
+            screen_.cursor_visible = true;
+            changed_locked();
+        }
+        print_text(text, false);
+    };
+    const auto type_byte = [&](std::uint8_t byte) {
+        text.push_back(static_cast<char>(byte));
+        print_text(std::string_view(&text.back(), 1), false);
+        if (!store_entry_value(text, target)) {
+            text.pop_back();
+            store_entry_value(text, target);
+            redraw();
+        }
+    };
+
+    for (;;) {
+        std::optional<Key> key;
+        while (!key) {
+            if (ending())
+                return;  // the window is closing: no line end
+            if (keys_waiting() == 0)
+                host_.waiting_for_key();
+            host_.sleep_ms(10);
+            if (ending())
+                return;
+            key = take_key();
+            if (key && key->is_special())
+                key.reset();  // cursor and function keys do nothing
+        }
+
+        const std::uint8_t byte = key->byte;
+        switch (byte) {
+            case 13:
+                print_text("", true);
+                {
+                    std::lock_guard lock(screen_mutex_);
+                    screen_.cursor_visible = cursor_was_visible;
+                    changed_locked();
+                }
+                return;
+            case 8:
+                if (!text.empty()) {
+                    text.pop_back();
+                    store_entry_value(text, target);
+                    redraw();
+                }
+                break;
+            case 9:
+                for (std::size_t blanks = 8 - text.size() % 8; blanks > 0; --blanks)
+                    type_byte(' ');
+                break;
+            case 7:
+                print_text("\a", false);
+                break;
+            case 10:
+            case 11:
+            case 12:
+            case 28:
+            case 29:
+            case 30:
+            case 31:
+                break;
+            default:
+                type_byte(byte);
+                break;
+        }
+    }
+}
+
+void Facility::read_input_line(double& target) { read_input_line_impl(target); }
+void Facility::read_input_line(std::string& target) { read_input_line_impl(target); }
 
 }  // namespace screen
