@@ -1,0 +1,166 @@
+#include "window_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "key_mapping.h"
+#include "presenter.h"
+#include "window_host.h"
+
+namespace app {
+
+namespace {
+
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+int no_display() {
+    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    return 1;
+}
+
+class EventHandler {
+public:
+    EventHandler(screen::Facility& facility, WindowHost& host, Presenter& presenter,
+                 std::uint32_t wake_event_type)
+        : facility_(facility),
+          host_(host),
+          presenter_(presenter),
+          wake_event_type_(wake_event_type) {}
+
+    void handle(const SDL_Event& event) {
+        if (event.type == wake_event_type_) {
+            host_.wake_taken();
+            return;
+        }
+        switch (event.type) {
+            case SDL_QUIT:
+                facility_.request_stop();
+                break;
+            case SDL_WINDOWEVENT:
+                window_event(event.window);
+                break;
+            case SDL_KEYDOWN:
+                key_down(event.key);
+                break;
+            case SDL_TEXTINPUT:
+                text_input(event.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    void window_event(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                facility_.request_stop();
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+                presenter_.window_changed();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void key_down(const SDL_KeyboardEvent& event) {
+        // The error report is modal: what is typed meanwhile is not for the program.
+        if (host_.report_open())
+            return;
+        const KeyDecision decision = decide_key(event.keysym, event.repeat != 0);
+        switch (decision.action) {
+            case KeyAction::None:
+                break;
+            case KeyAction::Key:
+                facility_.key_pressed(decision.key);
+                break;
+            case KeyAction::Pause:
+                facility_.pause_pressed();
+                break;
+            case KeyAction::Stop:
+                facility_.request_stop();
+                break;
+            case KeyAction::NextPresentation:
+                presenter_.step_presentation();
+                break;
+        }
+    }
+
+    void text_input(const char* utf8) {
+        if (host_.report_open())
+            return;
+        for (const char byte : cp437_from_utf8(utf8))
+            facility_.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
+    }
+
+    screen::Facility& facility_;
+    WindowHost& host_;
+    Presenter& presenter_;
+    std::uint32_t wake_event_type_;
+};
+
+}  // namespace
+
+int run_in_window(const std::string& program_name,
+                  const std::function<void(screen::Facility&)>& routine) {
+    // A full-screen window must stay up while a message box has the focus.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return no_display();
+    SdlSession session;
+    const std::uint32_t wake_event_type = SDL_RegisterEvents(1);
+    if (wake_event_type == static_cast<std::uint32_t>(-1))
+        return no_display();
+
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         screen::kPixelWidth, screen::kTextPixelHeight, SDL_WINDOW_SHOWN));
+    if (!window)
+        return no_display();
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer)
+        return no_display();
+    SDL_StartTextInput();
+
+    WindowHost host(wake_event_type);
+    host.set_window(window.get());
+    screen::Facility facility(host, program_name);
+    Presenter presenter(window.get(), renderer.get());
+    EventHandler events(facility, host, presenter, wake_event_type);
+
+    std::thread program([&] { facility.run_program(routine); });
+
+    int timeout_ms = 0;
+    while (!facility.program_stopped()) {
+        SDL_Event event;
+        const bool got = timeout_ms < 0 ? SDL_WaitEvent(&event) != 0
+                                        : SDL_WaitEventTimeout(&event, timeout_ms) != 0;
+        if (got) {
+            do
+                events.handle(event);
+            while (SDL_PollEvent(&event));
+        }
+        presenter.follow_request(facility.full_screen_request());
+        timeout_ms = presenter.refresh(facility, static_cast<std::int64_t>(SDL_GetTicks64()));
+    }
+    program.join();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The facility's surroundings in the real program: the system clock, the message
+// boxes, and a wake-up for the main thread whenever the screen changed.
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "host.h"
+#include "system_clock.h"
+
+namespace app {
+
+class WindowHost : public screen::Host {
+public:
+    // wake_event_type: the SDL user event that tells the main thread to look again.
+    explicit WindowHost(std::uint32_t wake_event_type) : wake_event_type_(wake_event_type) {}
+
+    // The window that owns the message boxes; set before the program's thread starts.
+    void set_window(SDL_Window* window) { window_ = window; }
+
+    // Main thread: the wake-up event was taken off the queue, so the next change must
+    // send another one.
+    void wake_taken() { wake_pending_.store(false, std::memory_order_release); }
+    // While the error report is open the window takes no input: the report is modal.
+    bool report_open() const { return report_open_.load(std::memory_order_acquire); }
+
+    std::int64_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
+    void sleep_ms(int milliseconds) override { clock_.sleep_ms(milliseconds); }
+    void screen_changed() override;
+    // Shown from the program's thread, which waits for the answer, so that the main
+    // thread goes on presenting the screen while the box is open.
+    bool ask_continue_after_error(const std::string& title, const std::string& message) override;
+    void show_critical_error(const std::string& title, const std::string& message) override;
+
+private:
+    screen::SystemClock clock_;
+    std::uint32_t wake_event_type_;
+    SDL_Window* window_ = nullptr;
+    std::atomic<bool> wake_pending_{false};
+    std::atomic<bool> report_open_{false};
+};
+
+}  // namespace app

@@ -1,0 +1,142 @@
+// Two sides and an angle opposite one of them: the second angle by the law of sines,
+// the third from the angle sum, the third side by the law of sines again; or, when no
+// sine fits, the largest angle the two sides allow.
+#include <algorithm>
+#include <cmath>
+
+#include "solver.h"
+#include "triangle_letters.h"
+
+namespace solver {
+
+namespace {
+
+using letters::kAngle;
+using letters::kRadians;
+using letters::kSide;
+
+// By the given angle and the other given side (the side opposite the given angle is
+// the given angle's own letter). Statement numbers run up to the call of self_check.
+struct OppositeBlock {
+    int given;
+    int other_side;
+    unsigned call;
+    int return_point;
+};
+
+constexpr OppositeBlock kBlocks[6] = {
+    {0, 1, 424, 6}, {0, 2, 448, 7},  {1, 0, 475, 8},
+    {1, 2, 499, 9}, {2, 0, 525, 10}, {2, 1, 549, 11},
+};
+
+// Statement numbers of the steps, counted back from the block's call.
+constexpr unsigned kLabelBefore = 14;
+constexpr unsigned kRatioBefore = 12;
+constexpr unsigned kTestBefore = 11;
+constexpr unsigned kSecondAngleBefore = 9;
+constexpr unsigned kThirdAngleBefore = 7;
+constexpr unsigned kThirdSideBefore = 5;
+constexpr unsigned kFirstLineBefore = 3;
+
+std::string cut_text(double value) {
+    return screen::format_double(cut_for_display(value, Rounding::TowardZero));
+}
+
+// No second angle fits: the refusal and the largest angle that the two given sides
+// allow; the entry goes on at Wrap-up without a self-check.
+void angle_too_big(Program& program) {
+    screen::Facility& io = program.io();
+    TriangleState& s = program.state();
+    io.boundary(550);
+    io.set_text_colour(4, 0);
+    io.boundary(551);
+    program.print_line("The entered angle is too big. Triangle is not solveable...");
+    io.boundary(552);
+    {
+        // The side opposite the given angle is the shorter one here, so the quotient
+        // never exceeds 1. Note the order: the arc sine times 180 first.
+        const double factor = s.display_factor;
+        const double degrees =
+            (program.arc_sine(s.limit_opposite / s.limit_adjacent) * 180) / letters::kPi;
+        s.max_angle = std::trunc(degrees * factor) / factor;
+    }
+    io.boundary(553);
+    io.set_text_colour(7, 0);
+    io.boundary(554);
+    // Already cut: shown as it is.
+    program.print_value_line("Maximum allowed angle is:", screen::format_double(s.max_angle), true);
+    io.boundary(555);
+}
+
+}  // namespace
+
+void Program::opposite_angle() {
+    io_.boundary(391);
+
+    // The block comes from the radian values and the given sides; known_angle is not
+    // consulted.
+    int chosen = 0;
+    const bool a_given_angle = s_.rA != 0;
+    io_.boundary(393);
+    if (a_given_angle) {
+        const bool b_missing = s_.b == 0;
+        io_.boundary(394);
+        chosen = b_missing ? 1 : 0;
+    } else {
+        const bool b_given_angle = s_.rB != 0;
+        io_.boundary(396);
+        const bool a_missing = s_.a == 0;
+        io_.boundary(b_given_angle ? 397 : 399);
+        if (b_given_angle)
+            chosen = a_missing ? 3 : 2;
+        else
+            chosen = a_missing ? 5 : 4;
+    }
+
+    const OppositeBlock& block = kBlocks[chosen];
+    const int given = block.given;
+    const int other = block.other_side;
+    const int third = letters::remaining(given, other);
+    io_.boundary(block.call - kLabelBefore);
+
+    s_.sine_ratio = (sine(s_.*kRadians[given]) * s_.*kSide[other]) / s_.*kSide[given];
+    io_.boundary(block.call - kRatioBefore);
+    // A ratio of exactly 1 still has its (right) second angle.
+    const bool too_big = s_.sine_ratio > 1;
+    if (too_big) {
+        s_.limit_opposite = s_.*kSide[given];
+        s_.limit_adjacent = s_.*kSide[other];
+    }
+    io_.boundary(block.call - kTestBefore);
+    if (too_big) {
+        angle_too_big(*this);
+        return;
+    }
+
+    // The principal value: only the triangle with the acute second angle is reported.
+    s_.*kRadians[other] = arc_sine(s_.sine_ratio);
+    s_.*kAngle[other] = letters::degrees_from(s_.*kRadians[other]);
+    io_.boundary(block.call - kSecondAngleBefore);
+
+    s_.*kRadians[third] = (letters::kPi - s_.*kRadians[std::min(given, other)]) -
+                          s_.*kRadians[std::max(given, other)];
+    s_.*kAngle[third] = letters::degrees_from(s_.*kRadians[third]);
+    io_.boundary(block.call - kThirdAngleBefore);
+
+    s_.*kSide[third] = (s_.*kSide[given] / sine(s_.*kRadians[given])) * sine(s_.*kRadians[third]);
+    io_.boundary(block.call - kThirdSideBefore);
+
+    const int earlier = std::min(other, third);
+    const int later = std::max(other, third);
+    unsigned statement = block.call - kFirstLineBefore;
+    print_value_line(letters::kAngleLabel[earlier], cut_text(s_.*kAngle[earlier]), true);
+    io_.boundary(statement++);
+    print_value_line(letters::kAngleLabel[later], cut_text(s_.*kAngle[later]), true);
+    io_.boundary(statement++);
+    print_value_line(letters::kSideLabel[third], cut_text(s_.*kSide[third]), false);
+    io_.boundary(statement);
+
+    call_self_check(block.return_point, block.call);
+}
+
+}  // namespace solver
