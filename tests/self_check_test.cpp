@@ -266,3 +266,37 @@ TEST(AreaLine, NegativeRadicandReportsUnderItsStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueLine, LabelNumberItemAndDegreeSign) {
+    const struct {
+        int row, column;
+        const char* label;
+        const char* number_text;
+        bool degree;
+        const char* first_row;  // from the starting column
+        const char* next_row;
+    } cases[] = {
+        {8, 1, "Angle A is:", " 36.8698", true, "Angle A is: 36.8698 \xF8", ""},
+        {8, 1, "Angle C is:", "-10", true, "Angle C is:-10 \xF8", ""},
+        {8, 1, "Side b is:", " 2.9047", false, "Side b is: 2.9047", ""},
+        // The number and its blank move together when they would pass column 80.
+        {5, 60, "Side a is:", " 1.234567890123D+20", false, "Side a is:", " 1.234567890123D+20"},
+    };
+    for (const auto& c : cases) {
+        headless::HeadlessHost host;
+        host.run([&](screen::Facility& f) {
+            solver::Program program(f);
+            f.move_cursor(c.row, c.column);
+            program.print_value_line(c.label, c.number_text, c.degree);
+            const auto after = f.snapshot();
+            EXPECT_EQ(after.row, c.next_row[0] ? c.row + 2 : c.row + 1) << c.label;
+            EXPECT_EQ(after.column, 1) << c.label;
+        });
+        EXPECT_EQ(from_column(host, c.row, c.column), c.first_row) << c.label;
+        EXPECT_EQ(host.row_trimmed(c.row + 1), c.next_row) << c.label;
+    }
+}
+
+}  // namespace
