@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "headless_host.h"
+
+namespace {
+
+using headless::HeadlessHost;
+
+struct TextEntry {
+    std::string keys;
+    std::string shown;  // what stays on the screen
+    std::string value;  // what the target receives
+};
+
+class TypedIntoText : public testing::TestWithParam<TextEntry> {};
+
+TEST_P(TypedIntoText, KeepsTheBytesAsTyped) {
+    const TextEntry& row = GetParam();
+    HeadlessHost host;
+    host.type(row.keys).type("\r");
+    std::string target = "old";
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, row.value);
+    EXPECT_EQ(host.row_text(1), row.shown + std::string(80 - row.shown.size(), ' '));
+    EXPECT_EQ(host.screen().row, 2);
+    EXPECT_EQ(host.screen().column, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyByKey, TypedIntoText,
+    testing::Values(TextEntry{"", "", ""}, TextEntry{" t", " t", " t"}, TextEntry{"Tr", "Tr", "Tr"},
+                    TextEntry{"t,r", "tr", "tr"}, TextEntry{"\"t,r\"", "\"t,r\"", "t,r"},
+                    TextEntry{"\"t,r\"x", "\"t,r\"", "t,r"}, TextEntry{"t\"", "t\"", "t\""},
+                    TextEntry{"ab\t", "ab      ", "ab      "},
+                    TextEntry{"abcdefgh\tz", "abcdefgh        z", "abcdefgh        z"},
+                    TextEntry{"\b", "", ""}, TextEntry{"ab\b\bc", "c", "c"},
+                    TextEntry{"a\n\v\f\x1c\x1d\x1e\x1f"
+                              "b",
+                              "ab", "ab"},
+                    TextEntry{"\x01\xf8", "\x01\xf8", "\x01\xf8"}));
+
+TEST(LineInput, SpecialKeysDoNothing) {
+    HeadlessHost host;
+    host.type("a").type_special(screen::scan::kLeft).type_special(screen::scan::kF1);
+    host.type_special(screen::scan::kDelete).type("b\r");
+    std::string target;
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, "ab");
+    EXPECT_EQ(host.row_trimmed(1), "ab");
+}
+
+TEST(LineInput, BellPausesAndLeavesTheTextAlone) {
+    HeadlessHost host;
+    host.type("a\ab\r");
+    std::string target;
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, "ab");
+    EXPECT_EQ(host.row_trimmed(1), "ab");
+    EXPECT_GE(host.elapsed_ms(), 250);
+}
+
+TEST(LineInput, CursorIsVisibleOnlyWhileTheEntryIsOpen) {
+    HeadlessHost host;
+    std::vector<bool> visible;
+    host.on_wait([&](HeadlessHost& h) { visible.push_back(h.screen().cursor_visible); });
+    host.type("a\r");
+    std::string target;
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(visible, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(host.screen().cursor_visible);
+}
+
+TEST(LineInput, BackspaceAfterWrapAndScrollRestoresTheSavedScreen) {
+    HeadlessHost host;
+    screen::ScreenState scrolled, shortened;
+    host.type(std::string(12, 'x')).then([&](HeadlessHost& h) { scrolled = h.screen(); });
+    host.type(std::string(10, '\b')).then([&](HeadlessHost& h) { shortened = h.screen(); });
+    host.type("\r");
+    std::string target;
+    host.run([&](screen::Facility& io) {
+        for (int row = 1; row <= 24; ++row) {
+            io.move_cursor(row, 1);
+            io.print_text("row " + std::to_string(row), false);
+        }
+        io.move_cursor(24, 70);
+        io.print_text("? ", false);
+        io.read_input_line(target);
+    });
+    const auto row_of = [](const screen::ScreenState& s, int row) {
+        std::string text;
+        for (int column = 1; column <= screen::kColumns; ++column)
+            text.push_back(static_cast<char>(s.cell(row, column).code));
+        return text.erase(text.find_last_not_of(' ') + 1);
+    };
+    const std::string prompt_row = "row 24" + std::string(63, ' ') + "? ";
+    // Typing wrapped past column 80 and scrolled the view.
+    EXPECT_EQ(row_of(scrolled, 22), "row 23");
+    EXPECT_EQ(row_of(scrolled, 23), prompt_row + std::string(9, 'x'));
+    EXPECT_EQ(row_of(scrolled, 24), "xxx");
+    EXPECT_EQ(scrolled.row, 24);
+    EXPECT_EQ(scrolled.column, 4);
+    // Backspace brought back the screen of the start, with the shorter text from there.
+    for (int row = 1; row <= 23; ++row)
+        EXPECT_EQ(row_of(shortened, row), "row " + std::to_string(row));
+    EXPECT_EQ(row_of(shortened, 24), prompt_row + "xx");
+    EXPECT_EQ(shortened.row, 24);
+    EXPECT_EQ(shortened.column, 74);
+    EXPECT_FALSE(shortened.pending_wrap);
+    EXPECT_TRUE(shortened.cursor_visible);
+    EXPECT_EQ(target, "xx");
+    // Enter on the bottom view row scrolls once more.
+    EXPECT_EQ(host.row_trimmed(23), prompt_row + "xx");
+    EXPECT_EQ(host.screen().row, 24);
+    EXPECT_EQ(host.screen().column, 1);
+}
+
+TEST(LineInput, EnterPutsTheCursorBelowTheEntry) {
+    struct Case {
+        int row;       // where the entry opens, column 10
+        int text_row;  // where the text stands after Enter
+        int cursor_row;
+    };
+    for (const Case c : {Case{3, 3, 4}, Case{23, 23, 24}, Case{24, 23, 24}}) {
+        HeadlessHost host;
+        host.type("42\r");
+        double target = 0;
+        host.run([&](screen::Facility& io) {
+            io.move_cursor(c.row, 10);
+            io.read_input_line(target);
+        });
+        EXPECT_EQ(target, 42);
+        EXPECT_EQ(host.row_trimmed(c.text_row), std::string(9, ' ') + "42") << c.row;
+        EXPECT_EQ(host.screen().row, c.cursor_row) << c.row;
+        EXPECT_EQ(host.screen().column, 1) << c.row;
+    }
+}
+
+TEST(LineInput, TypedAheadKeysFeedTheNextEntries) {
+    HeadlessHost host;
+    host.type_ahead("12\r3");
+    host.type("\r");
+    double first = 0;
+    std::string second;
+    host.run([&](screen::Facility& io) {
+        io.read_input_line(first);
+        io.read_input_line(second);
+    });
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(second, "3");
+    EXPECT_EQ(host.row_trimmed(1), "12");
+    EXPECT_EQ(host.row_trimmed(2), "3");
+}
+
+TEST(LineInput, KeyBeyondFifteenWaitingIsLost) {
+    HeadlessHost host;
+    host.type_ahead("abcdefghijklmnopq");
+    EXPECT_EQ(host.facility().keys_waiting(), 15u);
+    host.type("\r");
+    std::string target;
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, "abcdefghijklmno");
+}
+
+TEST(LineInput, KeyEndingAPauseIsNotTyped) {
+    HeadlessHost host;
+    host.type("a").press_pause().type("b").type("c\r");
+    std::string target;
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, "ac");
+}
+
+TEST(LineInput, StopRequestEndsTheEntryWithoutALineEnd) {
+    HeadlessHost host;
+    host.type("ab").close_window();
+    std::string target;
+    bool returned = false;
+    host.run([&](screen::Facility& io) {
+        io.read_input_line(target);
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(host.facility().ending());
+    EXPECT_EQ(target, "ab");
+    EXPECT_EQ(host.screen().row, 1);
+    EXPECT_EQ(host.screen().column, 3);
+}
+
+TEST(LineInput, StopRequestLeavesWaitingKeysUntaken) {
+    HeadlessHost host;
+    host.type_ahead("ab\r");
+    host.facility().request_stop();
+    std::string target = "old";
+    host.run([&](screen::Facility& io) { io.read_input_line(target); });
+    EXPECT_EQ(target, "");
+    EXPECT_EQ(host.facility().keys_waiting(), 3u);
+    EXPECT_EQ(host.row_trimmed(1), "");
+}
+
+TEST(LineInput, PendingErrorReturnsAtOnceAndTouchesNothing) {
+    HeadlessHost host;
+    host.type_ahead("7\r");
+    host.facility().raise_error(screen::kErrorIllegalFunctionCall);
+    double number = 5;
+    std::string text = "keep";
+    const auto version = host.facility().screen_version();
+    host.run([&](screen::Facility& io) {
+        io.read_input_line(number);
+        io.read_input_line(text);
+    });
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(host.facility().keys_waiting(), 2u);
+    EXPECT_EQ(host.facility().screen_version(), version);
+    EXPECT_EQ(host.elapsed_ms(), 0);
+}
+
+TEST(KeyPoll, ReturnsKeysOldestFirstAndNothingWhenEmpty) {
+    HeadlessHost host;
+    auto& io = host.facility();
+    io.key_pressed(screen::Key::character('a'));
+    io.key_pressed(screen::Key::special(screen::scan::kUp));
+    EXPECT_EQ(io.poll_key(), "a");
+    EXPECT_EQ(io.poll_key(), std::string("\0\x48", 2));
+    EXPECT_EQ(io.poll_key(), "");
+    io.key_pressed(screen::Key::character('b'));
+    io.raise_error(screen::kErrorIllegalFunctionCall);
+    EXPECT_EQ(io.poll_key(), "");
+    EXPECT_EQ(io.keys_waiting(), 1u);
+}
+
+}  // namespace
