@@ -209,14 +209,4 @@ TEST(WrapUpSession, QuitClearsTheScreenAndEndsWithExitCodeZero) {
         EXPECT_EQ(host.row_trimmed(row), "") << row;
 }
 
-TEST(WrapUpSession, FullScreenStretchedIsAskedForOnce) {
-    headless::HeadlessHost host;
-    session::pass_title_screen(host);
-    EXPECT_EQ(host.run(), 0);
-    const auto request = host.facility().full_screen_request();
-    ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(request->first, 0);
-    EXPECT_FALSE(request->second);
-}
-
 }  // namespace

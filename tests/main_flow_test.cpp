@@ -1,0 +1,67 @@
+// The start of the program: the thread's floating-point environment, the state and the
+// presentation request, whatever the thread had before.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <fpu_control.h>
+#endif
+
+#include "headless_host.h"
+#include "session.h"
+#include "solver.h"
+
+namespace {
+
+TEST(Start, SetsTheFloatingPointEnvironmentAndTheState) {
+    headless::HeadlessHost host;
+    session::pass_title_screen(host);
+    int rounding = -1;
+    int traps = -1;
+    unsigned control_word = 0;
+    std::int16_t display_factor = 0;
+    float leftover = -1;
+    solver::Program* running = nullptr;
+    // The first wait for a key comes after the start.
+    host.on_wait([&](headless::HeadlessHost&) {
+        if (rounding != -1)
+            return;
+        rounding = std::fegetround();
+        traps = feenableexcept(0);
+#if defined(__i386__) || defined(__x86_64__)
+        fpu_control_t cw;
+        _FPU_GETCW(cw);
+        control_word = cw;
+#endif
+        display_factor = running->state().display_factor;
+        leftover = running->state().check_passed;
+    });
+    EXPECT_EQ(host.run([&](screen::Facility& io) {
+        std::fesetround(FE_UPWARD);
+        feenableexcept(FE_DIVBYZERO | FE_INVALID);
+#if defined(__i386__) || defined(__x86_64__)
+        fpu_control_t single = _FPU_SINGLE | _FPU_RC_ZERO | 0x3f;
+        _FPU_SETCW(single);
+#endif
+        solver::Program program(io);
+        program.state().check_passed = 7;
+        running = &program;
+        program.run();
+    }),
+              0);
+    std::fesetenv(FE_DFL_ENV);
+
+    EXPECT_EQ(rounding, FE_TONEAREST);
+    EXPECT_EQ(traps, 0) << "every exception masked";
+#if defined(__i386__) || defined(__x86_64__)
+    EXPECT_EQ(control_word & 0x0f3f, _FPU_EXTENDED | _FPU_RC_NEAREST | 0x3f);
+#endif
+    EXPECT_EQ(display_factor, 10000);
+    EXPECT_EQ(leftover, 0) << "the state starts from zero";
+    const auto request = host.facility().full_screen_request();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(*request, std::make_pair(0, false));
+}
+
+}  // namespace
