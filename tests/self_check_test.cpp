@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -175,22 +176,36 @@ TEST(SelfCheck, EqualInfinitiesPassAndTheAreaIsNan) {
     EXPECT_TRUE(host.error_reports().empty());
 }
 
+// The return finds no return point of a call: error 3 under 597, and after Yes the
+// prompt waits for a key before the program ends.
 TEST(SelfCheck, ReturnWithoutCallRaisesErrorThree) {
-    headless::HeadlessHost host;
-    host.answer_errors({true});
-    host.set_time_limit(60 * 1000);  // ends the wait for a key
-    bool returned = false;
-    host.run([&](screen::Facility& f) {
-        solver::Program program(f);
-        set_triangle(program, k345);
-        program.self_check();
-        returned = true;
-    });
-    EXPECT_FALSE(returned);
-    ASSERT_EQ(host.error_reports().size(), 1u);
-    EXPECT_EQ(host.error_reports()[0].title, "Unhandled Error #3 - triangle");
-    EXPECT_EQ(host.error_reports()[0].message.rfind("Line: 597 (in main module)\n", 0), 0u);
-    EXPECT_EQ(host.row_trimmed(25), "Press any key to continue");
+    const std::function<void(solver::Program&)> entries[] = {
+        [](solver::Program& p) { p.self_check(); },
+        [](solver::Program& p) { p.call_self_check(0, 250); },
+        [](solver::Program& p) { p.call_self_check(12, 250); },
+    };
+    for (const auto& enter : entries) {
+        headless::HeadlessHost host;
+        host.answer_errors({true});
+        host.at(5000, [](headless::HeadlessHost& h) {
+            h.facility().key_pressed(screen::Key::character('x'));
+        });
+        bool returned = false;
+        host.run([&](screen::Facility& f) {
+            solver::Program program(f);
+            set_triangle(program, k345);
+            enter(program);
+            returned = true;
+        });
+        EXPECT_FALSE(returned);
+        EXPECT_FALSE(host.timed_out());
+        EXPECT_GE(host.elapsed_ms(), 5000);
+        EXPECT_LT(host.elapsed_ms(), 5200);
+        ASSERT_EQ(host.error_reports().size(), 1u);
+        EXPECT_EQ(host.error_reports()[0].title, "Unhandled Error #3 - triangle");
+        EXPECT_EQ(host.error_reports()[0].message.rfind("Line: 597 (in main module)\n", 0), 0u);
+        EXPECT_EQ(host.row_trimmed(25), "Press any key to continue");
+    }
 }
 
 TEST(SelfCheck, ReturnWithoutCallEndsAtOnceAfterNo) {
