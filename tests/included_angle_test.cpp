@@ -1,0 +1,183 @@
+// Two sides and the angle between them: the third side by the law of cosines, the
+// two other angles and the self-check, and the split from the opposite-angle case.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless_host.h"
+#include "session.h"
+#include "solver.h"
+#include "solving_support.h"
+
+namespace {
+
+using solving::angle_line;
+
+struct IncludedCase {
+    const char* name;
+    solving::Given given;
+    std::string rows[3];    // rows 12 to 14
+    const char* ratios[3];  // nullptr: not checked
+    std::optional<bool> passed;
+    std::vector<unsigned> errors;  // statements of the error reports, each answered Yes
+};
+
+class IncludedAngle : public testing::TestWithParam<IncludedCase> {};
+
+TEST_P(IncludedAngle, ShowsTheSideTheAnglesAndTheCheck) {
+    const IncludedCase& t = GetParam();
+    const std::vector<bool> answers(t.errors.size(), true);
+    const solving::Outcome out =
+        solving::run_section(t.given, &solver::Program::two_sides, 3, 12, answers);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(out.result_rows[i], t.rows[i]) << i;
+    const char* labels[3] = {"a/sin(A) =", "b/sin(B) =", "c/sin(C) ="};
+    for (int i = 0; i < 3; ++i) {
+        if (t.ratios[i]) {
+            EXPECT_EQ(out.ratio_rows[i], std::string(labels[i]) + t.ratios[i]) << i;
+        }
+    }
+    if (t.passed) {
+        EXPECT_EQ(out.verdict, solving::verdict_text(*t.passed));
+    }
+    ASSERT_EQ(out.reports.size(), t.errors.size());
+    for (std::size_t i = 0; i < t.errors.size(); ++i)
+        EXPECT_EQ(out.reports[i].message, solving::illegal_function_call_at(t.errors[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, IncludedAngle,
+    testing::Values(IncludedCase{"A_given",
+                                 {.b = 5, .c = 8, .A = 60},
+                                 {"Side a is: 6.9999", angle_line("Angle B is: 38.2132"),
+                                  angle_line("Angle C is: 81.7867")},
+                                 {" 8.082903", " 8.082903", " 8.082903"},
+                                 true,
+                                 {}},
+                    IncludedCase{"B_given",
+                                 {.a = 5, .c = 8, .B = 60},
+                                 {"Side b is: 6.9999", angle_line("Angle A is: 38.2132"),
+                                  angle_line("Angle C is: 81.7867")},
+                                 {},
+                                 std::nullopt,
+                                 {}},
+                    IncludedCase{"C_given",
+                                 {.a = 5, .b = 8, .C = 60},
+                                 {"Side c is: 6.9999", angle_line("Angle A is: 38.2132"),
+                                  angle_line("Angle B is: 81.7867")},
+                                 {},
+                                 std::nullopt,
+                                 {}},
+                    IncludedCase{"right_angle_given",
+                                 {.b = 4, .c = 3, .A = 90},
+                                 {"Side a is: 5", angle_line("Angle B is: 53.1301"),
+                                  angle_line("Angle C is: 36.8698")},
+                                 {" 5", " 5", " 5"},
+                                 true,
+                                 {}},
+                    // B should be obtuse; the arc sine gives its supplement.
+                    IncludedCase{"obtuse_second_angle_comes_out_acute",
+                                 {.b = 10, .c = 3, .A = 30},
+                                 {"Side a is: 7.5523", angle_line("Angle B is: 41.4558"),
+                                  angle_line("Angle C is: 108.5441")},
+                                 {" 15.10476", " 15.10476", " 3.164293"},
+                                 false,
+                                 {}},
+                    IncludedCase{"obtuse_third_angle_is_right",
+                                 {.b = 3, .c = 10, .A = 30},
+                                 {"Side a is: 7.5523", angle_line("Angle B is: 11.4558"),
+                                  angle_line("Angle C is: 138.5441")},
+                                 {" 15.10476", " 15.10476", " 15.10476"},
+                                 true,
+                                 {}},
+                    IncludedCase{"ratio_exactly_one",
+                                 {.b = 2, .c = 1, .A = 60},
+                                 {"Side a is: 1.732", angle_line("Angle B is: 90"),
+                                  angle_line("Angle C is: 30")},
+                                 {" 2", " 2", " 1.999999"},
+                                 false,
+                                 {}},
+                    IncludedCase{"ratio_past_one",
+                                 {.b = 6, .c = 3, .A = 60},
+                                 {"Side a is: 5.1961", angle_line("Angle B is: 90"),
+                                  angle_line("Angle C is: 30")},
+                                 {" 5.999999", " 6", " 5.999999"},
+                                 false,
+                                 {609}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IncludedAngle, LawOfCosinesToTheLastBit) {
+    const solving::Outcome out =
+        solving::run_section({.b = 5, .c = 8, .A = 60}, &solver::Program::two_sides, 3, 12);
+    EXPECT_EQ(out.state.a, 6.999999999999999);
+    EXPECT_EQ(out.state.shown_a, 6.9999);
+    EXPECT_EQ(out.state.known_angle, "A");
+
+    const solving::Outcome exact_one =
+        solving::run_section({.b = 2, .c = 1, .A = 60}, &solver::Program::two_sides, 3, 12);
+    EXPECT_EQ(exact_one.state.B, 90);
+    EXPECT_EQ(exact_one.state.C, 30.000000000000014);
+}
+
+// Two equal sides round a tiny angle's difference below 0: the error names the
+// statement of the third side, which is then 0.
+TEST(IncludedAngle, NegativeDifferenceReportsUnderTheSideStatement) {
+    struct Case {
+        solving::Given given;
+        unsigned statement;
+        const char* side_line;
+    };
+    const Case cases[] = {
+        {{.b = 0.1, .c = 0.1, .A = 0.0000001}, 357, "Side a is: 0"},
+        {{.a = 0.1, .c = 0.1, .B = 0.0000001}, 369, "Side b is: 0"},
+        {{.a = 0.1, .b = 0.1, .C = 0.0000001}, 380, "Side c is: 0"},
+    };
+    for (const Case& c : cases) {
+        const solving::Outcome out =
+            solving::run_section(c.given, &solver::Program::two_sides, 3, 12, {true, true, true});
+        ASSERT_FALSE(out.reports.empty()) << c.statement;
+        EXPECT_EQ(out.reports[0].message, solving::illegal_function_call_at(c.statement));
+        EXPECT_EQ(out.result_rows[0], c.side_line);
+    }
+}
+
+// An angle opposite a given side goes to the opposite-angle solution instead.
+TEST(IncludedAngle, AngleNotBetweenTheSidesGoesToTheOppositeAngle) {
+    const solving::Outcome out =
+        solving::run_section({.a = 4, .b = 5, .A = 30}, &solver::Program::two_sides, 3, 12);
+    EXPECT_EQ(out.state.known_angle, "A");
+    EXPECT_EQ(out.result_rows[0], angle_line("Angle B is: 38.6821"));
+    EXPECT_EQ(out.result_rows[2], "Side c is: 7.4526");
+}
+
+TEST(IncludedAngleSession, TypedEntryIsSolved) {
+    headless::HeadlessHost host;
+    session::pass_title_screen(host);
+    host.enter("").enter("5").enter("8").enter("60").enter("").enter("");
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_EQ(host.row_trimmed(10), "Two sides and one angle are defined. Well done!");
+    EXPECT_EQ(host.row_trimmed(12), "Side a is: 6.9999");
+    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle B is: 38.2132"));
+    EXPECT_EQ(host.row_trimmed(14), angle_line("Angle C is: 81.7867"));
+    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
+    EXPECT_EQ(host.row_trimmed(3).substr(44, 17), "Triangle area is:");
+}
+
+TEST(IncludedAngleSession, ErrorPastTheArcSineAndYesGoesOn) {
+    headless::HeadlessHost host;
+    session::pass_title_screen(host);
+    host.enter("").enter("6").enter("3").enter("60").enter("").enter("");
+    host.answer_errors({true});
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_EQ(host.error_reports().size(), 1u);
+    EXPECT_EQ(host.error_reports()[0].message, solving::illegal_function_call_at(609));
+    EXPECT_EQ(host.row_trimmed(12), "Side a is: 5.1961");
+    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle B is: 90"));
+    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control FAILED!");
+    // A failed check: no area on row 3.
+    EXPECT_LT(host.row_trimmed(3).size(), 44u);
+}
+
+}  // namespace
