@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "number_text.h"
 #include "solver.h"
@@ -18,6 +19,10 @@ struct CutCase {
     double cut;
     const char* item;  // the number text with its trailing blank
 };
+
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.value << (c.rounding == Rounding::Down ? " down" : " toward zero");
+}
 
 class CutAndText : public testing::TestWithParam<CutCase> {};
 
