@@ -31,8 +31,8 @@ std::ostream& operator<<(std::ostream& out, const Cursor& c) {
 
 class ScreenOutput : public testing::Test {
 protected:
-    Facility& f = host.facility();
     headless::HeadlessHost host;
+    Facility& f = host.facility();
 
     ScreenState s() const { return host.screen(); }
     Cursor cursor() const {
