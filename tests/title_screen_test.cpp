@@ -342,4 +342,21 @@ TEST(TitleScreen, RestartRedrawsAnIdenticalPicture) {
     EXPECT_EQ(pictures[0].foreground, pictures[1].foreground);
 }
 
+TEST(TitleScreen, TheRestartAnswerRedrawsItInTheWholeProgram) {
+    headless::HeadlessHost host;
+    host.type("k");
+    for (int field = 0; field < 6; ++field)
+        host.enter("");  // no sides at all: refused, on to the prompt
+    host.enter("r").type("k");
+    std::vector<ScreenState> pictures;
+    host.on_wait([&](headless::HeadlessHost& h) {
+        if (h.screen().mode == 12)
+            pictures.push_back(h.screen());
+    });
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
+    EXPECT_TRUE(host.script_finished());
+}
+
 }  // namespace
