@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "headless_host.h"
 
@@ -228,6 +229,32 @@ TEST(KeyPoll, ReturnsKeysOldestFirstAndNothingWhenEmpty) {
     io.raise_error(screen::kErrorIllegalFunctionCall);
     EXPECT_EQ(io.poll_key(), "");
     EXPECT_EQ(io.keys_waiting(), 1u);
+}
+
+// Keys come from the window's thread while the entry runs on the program's thread.
+class YieldingHost : public screen::Host {
+public:
+    std::int64_t time_of_day_ms() override { return 0; }
+    void sleep_ms(int) override { std::this_thread::yield(); }
+    bool ask_continue_after_error(const std::string&, const std::string&) override { return false; }
+    void show_critical_error(const std::string&, const std::string&) override {}
+};
+
+TEST(LineInput, TakesKeysFromAnotherThread) {
+    YieldingHost host;
+    screen::Facility io(host, "triangle");
+    double target = 0;
+    std::thread program(
+        [&] { io.run_program([&](screen::Facility& f) { f.read_input_line(target); }); });
+    for (char byte : std::string("1x5\r")) {
+        while (io.keys_waiting() > 0)
+            std::this_thread::yield();
+        io.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
+        (void)io.snapshot();  // the presenter reads the screen meanwhile
+    }
+    program.join();
+    EXPECT_EQ(target, 15);
+    EXPECT_EQ(io.snapshot().row, 2);
 }
 
 }  // namespace
