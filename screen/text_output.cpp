@@ -124,7 +124,8 @@ void Facility::set_text_view(int top, int bottom) {
 }
 
 void Facility::print_text(std::string_view text, bool line_end) {
-    if (error_pending())
+    // An empty text without a line end leaves even a pending wrap alone.
+    if (error_pending() || (text.empty() && !line_end))
         return;
     std::lock_guard lock(screen_mutex_);
     print_locked(text, line_end);
