@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdint>
+#include <vector>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <fpu_control.h>
@@ -62,6 +64,33 @@ TEST(Start, SetsTheFloatingPointEnvironmentAndTheState) {
     const auto request = host.facility().full_screen_request();
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(*request, std::make_pair(0, false));
+}
+
+}  // namespace
+
+namespace {
+
+// Solve: colours 7 on 0, three seconds, one empty row, then the solution; Wrap-up adds
+// its own three seconds before the prompt.
+TEST(Solve, WaitsThenLeavesOneEmptyRowBeforeTheResults) {
+    headless::HeadlessHost host;
+    std::vector<std::int64_t> waits;
+    host.on_wait([&](headless::HeadlessHost& h) { waits.push_back(h.elapsed_ms()); });
+    session::pass_title_screen(host).enter("3").enter("4").enter("5");
+    std::int64_t enter_to_prompt = 0;
+    // Runs at the prompt's first wait, right after the observer.
+    host.then(
+        [&](headless::HeadlessHost&) { enter_to_prompt = waits.back() - waits[waits.size() - 2]; });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_EQ(host.row_trimmed(6), "All sides are known. You can solve the 3 angles!");
+    EXPECT_EQ(host.row_trimmed(7), "");
+    EXPECT_NE(host.row_trimmed(8), "") << "the first result line";
+    EXPECT_EQ(host.foreground(8, 1), 7);
+    EXPECT_EQ(host.row_trimmed(21),
+              "Do you want to try again, restart or quit the program? (t/r/q) ?");
+    // Two waits of 55 timer steps each, and the entry's poll of the Enter key.
+    EXPECT_GT(enter_to_prompt, 2 * 2967);
+    EXPECT_LE(enter_to_prompt, 2 * 3023 + 20);
 }
 
 }  // namespace
