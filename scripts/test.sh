@@ -14,3 +14,6 @@ run_suite() {
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=address
 run_suite build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=thread
+
+# ---- Fuzzing: each libFuzzer target briefly, from the checked-in corpus ----
+scripts/fuzz.sh 20

@@ -1,0 +1,247 @@
+// Line input under arbitrary keys. The input's first bytes choose the setting (which
+// entries take a text and which a number, where the entry opens, its colours); the rest
+// are keys (key_script.h). After every key the entry is checked against a model kept
+// here: the text that stays is the one the grammar allows, the target holds its value,
+// and the screen is the saved screen with that text printed on it.
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "entry_model.h"
+#include "fuzz_check.h"
+#include "headless_host.h"
+#include "key_script.h"
+
+namespace {
+
+// A host for the reference screen: nothing waits, nothing is asked.
+class QuietHost : public screen::Host {
+public:
+    std::int64_t time_of_day_ms() override { return 0; }
+    void sleep_ms(int) override {}
+    bool ask_continue_after_error(const std::string&, const std::string&) override { return true; }
+    void show_critical_error(const std::string&, const std::string&) override {}
+};
+
+struct Setting {
+    std::uint8_t kinds = 0;  // bit i set: entry i (mod 8) takes a text
+    int row = 1;
+    int column = 1;
+    int foreground = 7;
+    int background = 0;
+    bool error_before_first = false;
+};
+
+// The screen an entry opens on, built the same way on the real and the reference facility.
+void prepare_screen(screen::Facility& io, const Setting& setting) {
+    io.set_text_colour(7, 0);
+    io.clear_screen();
+    for (int row : {1, 12, 24, 25}) {
+        io.move_cursor(row, 1);
+        io.print_text(std::string(79, static_cast<char>('A' + row)), false);
+    }
+    io.set_text_colour(setting.foreground, setting.background);
+    io.move_cursor(setting.row, setting.column);
+}
+
+bool same_screen(const screen::ScreenState& x, const screen::ScreenState& y) {
+    return x.cells == y.cells && x.row == y.row && x.column == y.column &&
+           x.pending_wrap == y.pending_wrap;
+}
+
+// The expected screen: the saved one with what the entry printed since its last redraw.
+screen::ScreenState expected_screen(const Setting& setting, const std::vector<std::string>& prints,
+                                    bool ended) {
+    QuietHost quiet;
+    screen::Facility reference(quiet, "reference");
+    prepare_screen(reference, setting);
+    for (const auto& text : prints)
+        reference.print_text(text, false);
+    if (ended)
+        reference.print_text("", true);
+    return reference.snapshot();
+}
+
+bool grammar_accepts(bool text_target, const std::string& text) {
+    const auto field = screen::single_field(text);
+    const auto model_field = fuzz::model_single_field(text);
+    FUZZ_CHECK(field.has_value() == model_field.has_value() &&
+                   (!field || std::string(*field) == *model_field),
+               "single_field differs from the rules for [%s]", text.c_str());
+    if (!field)
+        return false;
+    if (text_target)
+        return true;
+    const auto value = screen::numeric_field_value(*field);
+    const auto model = fuzz::model_numeric_field(*field);
+    if (model.verdict != fuzz::Verdict::either)
+        FUZZ_CHECK(value.has_value() == (model.verdict == fuzz::Verdict::accepted),
+                   "field [%s] is %s, the rules say %s", std::string(*field).c_str(),
+                   value ? "accepted" : "refused", value ? "refused" : "accepted");
+    if (value && model.verdict != fuzz::Verdict::refused)
+        FUZZ_CHECK(*value == model.value, "field [%s] has the value %.17g, expected %.17g",
+                   std::string(*field).c_str(), *value, model.value);
+    return value.has_value();
+}
+
+// The entry as the rules say it goes, key by key.
+struct EntryModel {
+    bool text_target = false;
+    std::string text;
+    // What was printed since the entry opened or was last redrawn: the text, echoed
+    // bytes and bells (a bell after a full last column breaks the line).
+    std::vector<std::string> prints;
+
+    void redraw() { prints.assign(1, text); }
+    void append(char byte) {
+        std::string candidate = text + byte;
+        if (grammar_accepts(text_target, candidate)) {
+            text = std::move(candidate);
+            prints.emplace_back(1, byte);
+        } else {
+            redraw();
+        }
+    }
+    // Returns true for Enter.
+    bool apply(screen::Key key) {
+        if (key.is_special())
+            return false;
+        switch (key.byte) {
+            case 13:
+                return true;
+            case 8:
+                if (!text.empty()) {
+                    text.pop_back();
+                    redraw();
+                }
+                return false;
+            case 9:
+                for (int blanks = 8 - static_cast<int>(text.size() % 8); blanks > 0; --blanks)
+                    append(' ');
+                return false;
+            case 7:
+                prints.emplace_back("\a");
+                return false;
+            case 10:
+            case 11:
+            case 12:
+            case 28:
+            case 29:
+            case 30:
+            case 31:
+                return false;
+            default:
+                append(static_cast<char>(key.byte));
+                return false;
+        }
+    }
+};
+
+struct Target {
+    double number = -1;
+    std::string text = "untouched";
+};
+
+void check_target(const EntryModel& model, const Target& target) {
+    const auto field = screen::single_field(model.text);
+    FUZZ_CHECK(field.has_value(), "the entry text [%s] is not one field", model.text.c_str());
+    if (model.text_target) {
+        FUZZ_CHECK(target.text == *field, "text target [%s], entry text [%s]", target.text.c_str(),
+                   model.text.c_str());
+    } else {
+        const auto value = screen::numeric_field_value(*field);
+        FUZZ_CHECK(value && target.number == *value, "number target %.17g, entry text [%s]",
+                   target.number, model.text.c_str());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    Setting setting;
+    setting.kinds = data[0];
+    setting.row = 1 + data[1] % 25;
+    setting.column = 1 + data[2] % 80;
+    setting.foreground = data[3] & 31;
+    setting.background = (data[3] >> 5) & 7;
+    setting.error_before_first = (data[2] & 0x80) != 0;
+    fuzz::KeyScript keys(std::span(data + 4, size - 4));
+
+    headless::HeadlessHost host;
+    host.answer_errors({true});
+    EntryModel model;
+    Target target;
+    bool entry_open = false;
+    bool awaiting_key = false;  // a key was typed and the entry has not yet handled it
+    screen::Key last_key;
+    screen::ScreenState saved;
+
+    host.on_wait([&](headless::HeadlessHost& h) {
+        if (!entry_open)
+            return;
+        if (awaiting_key) {
+            awaiting_key = false;
+            FUZZ_CHECK(!model.apply(last_key), "the entry went on after Enter");
+        }
+        check_target(model, target);
+        const auto now = h.screen();
+        FUZZ_CHECK(now.cursor_visible, "the cursor is hidden during an entry");
+        FUZZ_CHECK(same_screen(now, expected_screen(setting, model.prints, false)),
+                   "the screen is not the saved one plus [%s]", model.text.c_str());
+        while (const auto action = keys.next()) {
+            if (action->pause)
+                continue;  // pauses belong to the whole-program target
+            last_key = action->key;
+            awaiting_key = true;
+            h.facility().key_pressed(last_key);
+            return;
+        }
+    });
+
+    host.run([&](screen::Facility& io) {
+        for (int entry = 0;; ++entry) {
+            prepare_screen(io, setting);
+            saved = io.snapshot();
+            model = EntryModel{((setting.kinds >> (entry % 8)) & 1) != 0, "", {}};
+            target = Target{};
+            if (entry == 0 && setting.error_before_first) {
+                io.raise_error(screen::kErrorIllegalFunctionCall);
+                io.read_input_line(target.number);
+                io.read_input_line(target.text);
+                FUZZ_CHECK(target.number == -1 && target.text == "untouched",
+                           "an entry with an error pending changed its target");
+                FUZZ_CHECK(same_screen(io.snapshot(), saved),
+                           "an entry with an error pending changed the screen");
+                io.boundary(1);  // the report, answered Yes
+                FUZZ_CHECK(!io.error_pending(), "the error stayed after Yes");
+            }
+            entry_open = true;
+            if (model.text_target)
+                io.read_input_line(target.text);
+            else
+                io.read_input_line(target.number);
+            entry_open = false;
+            bool ended = false;
+            if (awaiting_key) {
+                awaiting_key = false;
+                ended = model.apply(last_key);
+            }
+            check_target(model, target);
+            const auto after = io.snapshot();
+            FUZZ_CHECK(same_screen(after, expected_screen(setting, model.prints, ended)),
+                       "after the entry the screen is not the saved one plus [%s]%s",
+                       model.text.c_str(), ended ? " and a line end" : "");
+            FUZZ_CHECK(after.cursor_visible == saved.cursor_visible || !ended,
+                       "the cursor's visibility was not restored");
+            if (!ended) {
+                FUZZ_CHECK(io.ending(), "an entry returned without Enter or a stop request");
+                return;
+            }
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,2 @@
+// Writes the README pictures (to be written).
+int main() { return 0; }
