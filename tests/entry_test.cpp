@@ -2,6 +2,8 @@
 // they leave when the section hands over to Solve or Wrap-up.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -223,6 +225,8 @@ const std::vector<EntryCase>& entry_cases() {
     };
     return cases;
 }
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryOutcome : public testing::TestWithParam<EntryCase> {};
 

@@ -2,6 +2,8 @@
 // program, for the errors this program can meet.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -19,6 +21,8 @@ struct ErrorCase {
     std::function<void(solver::Program&, screen::Facility&)> failing_statement;
     unsigned statement;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorReport : public testing::TestWithParam<std::tuple<ErrorCase, bool>> {};
 

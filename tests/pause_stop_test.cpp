@@ -1,6 +1,8 @@
 // The pause and stop requests as the program's statement boundaries serve them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,8 @@ struct PauseCase {
     std::int64_t ends_after_ms;  // at least
     std::int64_t ends_by_ms;     // at most
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseDuringWait : public testing::TestWithParam<PauseCase> {};
 
@@ -71,6 +75,8 @@ struct StopCase {
     std::int64_t stop_at_ms;
     bool paused_first;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StopDuringWrapUpWait : public testing::TestWithParam<StopCase> {};
 

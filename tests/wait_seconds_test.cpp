@@ -2,6 +2,8 @@
 // with an error pending.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -46,6 +48,8 @@ struct DurationCase {
     std::int64_t more_than_ms;
     std::int64_t at_most_ms;
 };
+
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.seconds << " s"; }
 
 class WaitDuration : public testing::TestWithParam<DurationCase> {};
 

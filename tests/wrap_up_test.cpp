@@ -1,6 +1,8 @@
 // Wrap-up: the try again / restart / quit prompt, its answers and its waits.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ struct AnswerCase {
     std::string typed;            // the keys of the answer, Enter follows
     std::optional<Section> next;  // none: the program ends
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class WrapUpAnswer : public testing::TestWithParam<AnswerCase> {};
 
