@@ -59,18 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check_screen(h.screen());
         FUZZ_CHECK(++waits <= wait_cap, "%lld waits for %zu key bytes",
                    static_cast<long long>(waits), keys_bytes.size());
-        if (h.facility().keys_waiting() > 0)
-            return;
-        if (const auto action = keys.next()) {
+        // One key per wait; a key that only ends a pause is not passed on, so the next follows.
+        auto& io = h.facility();
+        while (io.keys_waiting() == 0) {
+            const auto action = keys.next();
+            if (!action)
+                return;
             if (action->pause) {
                 // A paused program waits without asking for keys: a key a moment later ends it.
-                h.facility().pause_pressed();
+                io.pause_pressed();
                 h.at(h.elapsed_ms() + 700, [](headless::HeadlessHost& later) {
                     if (later.facility().paused())
                         later.facility().key_pressed(screen::Key::character(' '));
                 });
-            } else
-                h.facility().key_pressed(action->key);
+                return;
+            }
+            io.key_pressed(action->key);
         }
     });
     const int exit_code = host.run();

@@ -114,6 +114,7 @@ TEST(Soak, RandomKeysThroughWholeSessionsStayWithinTimeAndMemory) {
     RandomTypist typist(static_cast<unsigned>(env_number("SOAK_SEED", 20240)));
     long typed = 0;
     long sessions = 0;
+    long reaching_wrap_up = 0;  // sessions that got through an entry cycle to the prompt
     long warm_kib = 0;
     const auto start = std::chrono::steady_clock::now();
 
@@ -127,13 +128,23 @@ TEST(Soak, RandomKeysThroughWholeSessionsStayWithinTimeAndMemory) {
         long session_keys = 0;
         // Each wait for a key gets one key; when the session's share is used up, the
         // script runs dry and the host closes the window.
+        bool reached_wrap_up = false;
+        // Each wait for a key gets one key; when the session's share is used up, the
+        // script runs dry and the host closes the window. A key that ends a pause is
+        // not passed on, so another follows it.
         host.on_wait([&](headless::HeadlessHost& h) {
-            if (typed >= total_keys || session_keys >= kKeysPerSessionCap ||
-                h.facility().keys_waiting() > 0)
-                return;
-            ++typed;
-            ++session_keys;
-            typist.act(h);
+            auto& io = h.facility();
+            if (!reached_wrap_up) {
+                const auto now = h.screen();
+                reached_wrap_up = now.mode == screen::kTextMode && now.row == 21 &&
+                                  h.row_text(21).find("(t/r/q)") != std::string::npos;
+            }
+            while (typed < total_keys && session_keys < kKeysPerSessionCap &&
+                   io.keys_waiting() == 0 && !io.paused()) {
+                ++typed;
+                ++session_keys;
+                typist.act(h);
+            }
         });
         ASSERT_EQ(host.run(), 0) << "session " << sessions;
         ASSERT_TRUE(host.facility().program_stopped()) << "session " << sessions;
@@ -141,6 +152,8 @@ TEST(Soak, RandomKeysThroughWholeSessionsStayWithinTimeAndMemory) {
             << "session " << sessions << " ran past its virtual time, " << session_keys << " keys";
         ASSERT_TRUE(host.critical_errors().empty()) << host.critical_errors().front();
         ++sessions;
+        if (reached_wrap_up)
+            ++reaching_wrap_up;
         if (warm_kib == 0 && typed >= total_keys / 10)
             warm_kib = resident_kib();
     }
@@ -149,9 +162,10 @@ TEST(Soak, RandomKeysThroughWholeSessionsStayWithinTimeAndMemory) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long end_kib = resident_kib();
     std::printf(
-        "soak: %ld keys in %ld sessions, %.1f s, %.0f keys/s, RSS %ld KiB after warm-up, "
-        "%ld KiB at the end\n",
-        typed, sessions, seconds, typed / seconds, warm_kib, end_kib);
+        "soak: %ld keys in %ld sessions (%ld reached Wrap-up), %.1f s, %.0f keys/s, "
+        "RSS %ld KiB after warm-up, %ld KiB at the end\n",
+        typed, sessions, reaching_wrap_up, seconds, typed / seconds, warm_kib, end_kib);
+    EXPECT_GT(reaching_wrap_up, 0) << "no session got as far as the Wrap-up prompt";
     // Sanitizers hold freed memory back on purpose; the bound means something only without.
     if (!kSanitized) {
         EXPECT_LE(end_kib, warm_kib + 16 * 1024) << "the resident memory grew";
