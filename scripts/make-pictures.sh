@@ -11,6 +11,6 @@ trap 'rm -rf "$work"' EXIT
 build/tools/make_pictures "$work"
 mkdir -p docs
 for name in title-screen solved-triangle; do
-  convert "$work/$name.ppm" -scale 200% "docs/$name.png"
+  convert "$work/$name.ppm" -scale 200% -strip "docs/$name.png"
   echo "docs/$name.png"
 done
