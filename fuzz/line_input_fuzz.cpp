@@ -5,6 +5,8 @@
 // and the screen is the saved screen with that text printed on it.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,19 +53,6 @@ bool same_screen(const screen::ScreenState& x, const screen::ScreenState& y) {
            x.pending_wrap == y.pending_wrap;
 }
 
-// The expected screen: the saved one with what the entry printed since its last redraw.
-screen::ScreenState expected_screen(const Setting& setting, const std::vector<std::string>& prints,
-                                    bool ended) {
-    QuietHost quiet;
-    screen::Facility reference(quiet, "reference");
-    prepare_screen(reference, setting);
-    for (const auto& text : prints)
-        reference.print_text(text, false);
-    if (ended)
-        reference.print_text("", true);
-    return reference.snapshot();
-}
-
 bool grammar_accepts(bool text_target, const std::string& text) {
     const auto field = screen::single_field(text);
     const auto model_field = fuzz::model_single_field(text);
@@ -86,20 +75,39 @@ bool grammar_accepts(bool text_target, const std::string& text) {
     return value.has_value();
 }
 
-// The entry as the rules say it goes, key by key.
+// The entry as the rules say it goes, key by key, with the screen it should show: a
+// reference facility holding the saved screen and what the entry printed on it since it
+// opened or was last redrawn (the text, echoed bytes, and bells, which break the line
+// after a full last column).
 struct EntryModel {
-    bool text_target = false;
-    std::string text;
-    // What was printed since the entry opened or was last redrawn: the text, echoed
-    // bytes and bells (a bell after a full last column breaks the line).
-    std::vector<std::string> prints;
+    EntryModel(const Setting& setting, bool text_target)
+        : setting(&setting), text_target(text_target) {
+        redraw();
+    }
+    EntryModel(const EntryModel&) = delete;  // the reference facility refers to `quiet`
+    EntryModel& operator=(const EntryModel&) = delete;
 
-    void redraw() { prints.assign(1, text); }
+    const Setting* setting;
+    bool text_target;
+    std::string text;
+    QuietHost quiet;
+    std::unique_ptr<screen::Facility> reference;
+
+    void redraw() {
+        reference = std::make_unique<screen::Facility>(quiet, "reference");
+        prepare_screen(*reference, *setting);
+        reference->print_text(text, false);
+    }
+    screen::ScreenState expected_screen(bool ended) {
+        if (ended)
+            reference->print_text("", true);
+        return reference->snapshot();
+    }
     void append(char byte) {
         std::string candidate = text + byte;
         if (grammar_accepts(text_target, candidate)) {
             text = std::move(candidate);
-            prints.emplace_back(1, byte);
+            reference->print_text(std::string(1, byte), false);
         } else {
             redraw();
         }
@@ -122,7 +130,7 @@ struct EntryModel {
                     append(' ');
                 return false;
             case 7:
-                prints.emplace_back("\a");
+                reference->print_text("\a", false);
                 return false;
             case 10:
             case 11:
@@ -173,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     headless::HeadlessHost host;
     host.answer_errors({true});
-    EntryModel model;
+    std::optional<EntryModel> model;
     Target target;
     bool entry_open = false;
     bool awaiting_key = false;  // a key was typed and the entry has not yet handled it
@@ -185,13 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         if (awaiting_key) {
             awaiting_key = false;
-            FUZZ_CHECK(!model.apply(last_key), "the entry went on after Enter");
+            FUZZ_CHECK(!model->apply(last_key), "the entry went on after Enter");
         }
-        check_target(model, target);
+        check_target(*model, target);
         const auto now = h.screen();
         FUZZ_CHECK(now.cursor_visible, "the cursor is hidden during an entry");
-        FUZZ_CHECK(same_screen(now, expected_screen(setting, model.prints, false)),
-                   "the screen is not the saved one plus [%s]", model.text.c_str());
+        FUZZ_CHECK(same_screen(now, model->expected_screen(false)),
+                   "the screen is not the saved one plus [%s]", model->text.c_str());
         while (const auto action = keys.next()) {
             if (action->pause)
                 continue;  // pauses belong to the whole-program target
@@ -206,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int entry = 0;; ++entry) {
             prepare_screen(io, setting);
             saved = io.snapshot();
-            model = EntryModel{((setting.kinds >> (entry % 8)) & 1) != 0, "", {}};
+            model.emplace(setting, ((setting.kinds >> (entry % 8)) & 1) != 0);
             target = Target{};
             if (entry == 0 && setting.error_before_first) {
                 io.raise_error(screen::kErrorIllegalFunctionCall);
@@ -220,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(!io.error_pending(), "the error stayed after Yes");
             }
             entry_open = true;
-            if (model.text_target)
+            if (model->text_target)
                 io.read_input_line(target.text);
             else
                 io.read_input_line(target.number);
@@ -228,13 +236,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool ended = false;
             if (awaiting_key) {
                 awaiting_key = false;
-                ended = model.apply(last_key);
+                ended = model->apply(last_key);
             }
-            check_target(model, target);
+            check_target(*model, target);
             const auto after = io.snapshot();
-            FUZZ_CHECK(same_screen(after, expected_screen(setting, model.prints, ended)),
+            FUZZ_CHECK(same_screen(after, model->expected_screen(ended)),
                        "after the entry the screen is not the saved one plus [%s]%s",
-                       model.text.c_str(), ended ? " and a line end" : "");
+                       model->text.c_str(), ended ? " and a line end" : "");
             FUZZ_CHECK(after.cursor_visible == saved.cursor_visible || !ended,
                        "the cursor's visibility was not restored");
             if (!ended) {
