@@ -43,7 +43,6 @@ void place_on_bare_x_server(SDL_Window* window, int x, int y, int width, int hei
         return;
     XMoveResizeWindow(target.display, target.window, x, y, static_cast<unsigned>(width),
                       static_cast<unsigned>(height));
-    XRaiseWindow(target.display, target.window);
     XFlush(target.display);
 }
 

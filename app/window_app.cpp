@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "key_mapping.h"
@@ -24,9 +25,28 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
-int no_display() {
-    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+int no_display(const char* reason = SDL_GetError()) {
+    std::fprintf(stderr, "no display: %s\n", reason);
     return 1;
+}
+
+constexpr const char* kNoScreen = "no screen to open a window on (DISPLAY is not set)";
+
+bool set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display named, or a driver chosen, SDL's probing only prints noise.
+bool display_named() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
+
+// SDL falls back to drawing off the screen when it finds no display; a window nobody
+// can see is no window, unless that driver was asked for by name.
+bool only_off_screen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || set("SDL_VIDEODRIVER"))
+        return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
 }
 
 class EventHandler {
@@ -120,9 +140,20 @@ int run_in_window(const std::string& program_name,
                   const std::function<void(screen::Facility&)>& routine) {
     // A full-screen window must stay up while a message box has the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return no_display();
+    if (!display_named())
+        return no_display(kNoScreen);
+    // With only an X display named, trying the others would only add their complaints.
+    if (set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = std::string("cannot open the display ") +
+                                   (set("DISPLAY") ? SDL_getenv("DISPLAY") : "") + " (" +
+                                   SDL_GetError() + ")";
+        return no_display(reason.c_str());
+    }
     SdlSession session;
+    if (only_off_screen())
+        return no_display(kNoScreen);
     const std::uint32_t wake_event_type = SDL_RegisterEvents(1);
     if (wake_event_type == static_cast<std::uint32_t>(-1))
         return no_display();
