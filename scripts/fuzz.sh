@@ -21,6 +21,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$findings"
   build-fuzz/fuzz/"$target" "$work" "fuzz/corpus/$target" -max_total_time="$seconds" \
       -max_len="${max_len[$target]:-1024}" -timeout=30 -print_final_stats=1 \
+      $( [[ -f fuzz/$target.dict ]] && echo "-dict=fuzz/$target.dict" ) \
       -artifact_prefix="$findings/" >"build-fuzz/$target.log" 2>&1 &
   pids+=($!)
 done
