@@ -29,7 +29,8 @@ status=0
 for i in "${!targets[@]}"; do
   target=${targets[$i]}
   if wait "${pids[$i]}"; then
-    runs=$(grep -a 'stat::number_of_executed_units' "build-fuzz/$target.log" | awk '{print $2}')
+    runs=$(awk '/stat::number_of_executed_units/ {print $2}' "build-fuzz/$target.log")
+    runs=${runs:-0}
     echo "$target: ok, $runs runs in ${seconds}s ($((runs / seconds)) per second)"
   else
     status=1
