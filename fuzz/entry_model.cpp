@@ -1,8 +1,10 @@
 #include "entry_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace fuzz {
@@ -183,6 +185,10 @@ NumericModel model_numeric_field(std::string_view field) {
     double value = 0;
     if (number.size() > number_start && number != "-." && number != ".")
         value = std::strtod(number.c_str(), nullptr);
+    // The limits let through a few texts just above the largest double; their nearest
+    // double is that largest one, not an infinity.
+    if (std::isinf(value))
+        value = std::copysign(std::numeric_limits<double>::max(), value);
     return {open_question ? Verdict::either : Verdict::accepted, value};
 }
 
