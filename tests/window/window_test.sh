@@ -205,7 +205,8 @@ program=$!
 started+=($program)
 id=$(stable_window Untitled) || fail "the probe opened no window"
 xdotool mousemove --window "$id" 100 100
-xdotool type --delay 30 'aé°'
+# xdotool lends a spare key code to each of these characters only while it types it.
+xdotool type --delay 200 'aé°'
 xdotool key Return Pause z b Return
 sleep 0.5
 expected=$(printf 'typed: a\x82\xf8\ntyped: b')

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Measures the window program under a virtual X server, side by side with a minimal
+# SDL2 program built on the fly: time from start to the first window, peak resident
+# memory, and the CPU the whole process uses while an entry is open.
+#   scripts/measure-window.sh [build-dir] [bare|evilwm]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+wm=${2:-bare}
+runs=${RUNS:-5}
+[[ -x $build/triangle ]] || { echo "no $build/triangle: build it first" >&2; exit 1; }
+
+work=$(mktemp -d)
+started=()
+cleanup() {
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${started[i]}" 2>/dev/null || true
+        wait "${started[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The smallest SDL2 program with the same window: one clear, then it waits for events.
+cat >"$work/minimal.cpp" <<'CPP'
+#include <SDL.h>
+int main() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 640, 400, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;)
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+    SDL_Quit();
+}
+CPP
+g++ -O2 "$work/minimal.cpp" $(sdl2-config --cflags --libs) -o "$work/minimal"
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+started+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
+if [[ $wm == evilwm ]]; then
+    evilwm 2>/dev/null &
+    started+=($!)
+    sleep 0.5
+fi
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+# Milliseconds from start to a mapped window titled Untitled, and the peak RSS (kB)
+# two seconds later; the process is then ended.
+measure_start() {
+    local program=$1 start pid seen
+    start=$(now_ms)
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.002; done
+    seen=$(now_ms)
+    sleep 2
+    echo "$((seen - start)) $(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+for name in minimal triangle; do
+    program=$work/minimal
+    [[ $name == triangle ]] && program=$build/triangle
+    : >"$work/$name.runs"
+    for _ in $(seq "$runs"); do measure_start "$program" >>"$work/$name.runs"; done
+done
+
+# CPU of the whole process over 10 s while it sits in an open entry (a key ends the
+# title screen; the first entry of a triangle then waits).
+"$build/triangle" >/dev/null 2>&1 &
+pid=$!
+started+=($pid)
+while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.01; done
+sleep 2
+xdotool key space
+sleep 3
+hz=$(getconf CLK_TCK)
+before=$(ticks $pid)
+sleep 10
+after=$(ticks $pid)
+entry_cpu=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / 10}')
+
+printf '%-10s %22s %22s\n' "" "first window (ms)" "peak RSS (MB)"
+for name in minimal triangle; do
+    printf '%-10s %22s %22s\n' "$name" "$(cut -d' ' -f1 "$work/$name.runs" | median)" \
+        "$(cut -d' ' -f2 "$work/$name.runs" | median | awk '{printf "%.1f", $1 / 1024}')"
+done
+echo "medians of $runs runs ($wm X server, 1920x1080)"
+echo "CPU while an entry is open: $entry_cpu % of a core"
