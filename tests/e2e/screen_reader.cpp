@@ -1,6 +1,7 @@
 #include "screen_reader.h"
 
 #include <array>
+#include <limits>
 #include <sstream>
 
 #include "font.h"
@@ -12,7 +13,18 @@ std::optional<Image> parse_ppm(const std::string& bytes) {
     std::istringstream in(bytes);
     std::string magic;
     int width = 0, height = 0, maxval = 0;
-    in >> magic >> width >> height >> maxval;
+    // Converters write a comment line into the header; skip any before each number.
+    const auto skip_comments = [&in] {
+        while ((in >> std::ws).peek() == '#')
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    };
+    in >> magic;
+    skip_comments();
+    in >> width;
+    skip_comments();
+    in >> height;
+    skip_comments();
+    in >> maxval;
     if (magic != "P6" || width <= 0 || height <= 0 || maxval != 255)
         return std::nullopt;
     in.get();  // the single blank after the header
@@ -108,6 +120,22 @@ ReadScreen read_cells(const std::vector<int>& logical, int rows) {
         for (int column = 0; column < 80; ++column)
             screen.cells.push_back(read_cell(logical, column * 8, row * 16));
     return screen;
+}
+
+ReadScreen read_screen(const Image& shot, int x0, int y0, int w, int h, int rows) {
+    const auto read_as = [&](int text_rows) {
+        return read_cells(sample_logical(shot, 640, text_rows * 16, x0, y0, w, h), text_rows);
+    };
+    if (rows != 0)
+        return read_as(rows);
+    const auto matched = [](const ReadScreen& screen) {
+        int count = 0;
+        for (const ReadCell& cell : screen.cells)
+            count += cell.matched;
+        return count * 30 / screen.rows;  // per row, so that both heights compare fairly
+    };
+    ReadScreen text = read_as(25), graphics = read_as(30);
+    return matched(graphics) > matched(text) ? graphics : text;
 }
 
 std::string ReadScreen::row_text(int row) const {

@@ -45,4 +45,9 @@ struct ReadScreen {
 // background 0 preferred where both readings fit.
 ReadScreen read_cells(const std::vector<int>& logical, int rows);
 
+// The screen shown over the box (x0, y0, w, h) of the screenshot, read as the text
+// screen (25 rows) or the graphics screen (30 rows); with rows 0, as whichever of the
+// two reads as text in more cells (the text screen when they tie).
+ReadScreen read_screen(const Image& shot, int x0, int y0, int w, int h, int rows = 0);
+
 }  // namespace e2e

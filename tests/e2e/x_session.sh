@@ -1,0 +1,224 @@
+# The program in a real window, as a person meets it: a virtual X server of its own (on
+# a display number the server picks itself, so an existing display is never touched),
+# a window manager, keys typed one by one, and the screen read back from screenshots.
+#   source x_session.sh TRIANGLE READ_SCREEN
+# Everything started here is ended when the sourcing script exits, pass or fail.
+set -uo pipefail
+
+xs_triangle=$1
+xs_read_screen=$2
+xs_work=$(mktemp -d)
+xs_started=()  # process ids, each also the id of its process group
+xs_begun=$(date +%s%N)
+program=""
+rc=""
+
+xs_stop() {  # ends the process group $1: politely, then for good
+    local pid=$1
+    kill -TERM -- "-$pid" 2>/dev/null || return 0
+    # A program held by an open error report does not end on a signal.
+    for _ in $(seq 20); do
+        kill -0 -- "-$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL -- "-$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+xs_cleanup() {
+    for ((i = ${#xs_started[@]} - 1; i >= 0; i--)); do
+        xs_stop "${xs_started[i]}"
+    done
+    rm -rf "$xs_work"
+}
+trap xs_cleanup EXIT
+
+elapsed() {  # seconds since the journey began, to 0.1 s
+    local ms=$((($(date +%s%N) - xs_begun) / 1000000))
+    printf '%d.%d' $((ms / 1000)) $((ms % 1000 / 100))
+}
+ok() { echo "ok ($(elapsed) s): $*"; }
+fail() {
+    echo "FAIL ($(elapsed) s): $*" >&2
+    if [[ -s $xs_work/screen.txt ]]; then
+        echo "--- the screen last read:" >&2
+        sed -n 's/^T\([0-9]*\) \(.*[^ ]\) *$/\1 \2/p' "$xs_work/screen.txt" >&2
+    fi
+    [[ -s $xs_work/triangle.err ]] && { echo "--- the program's errors:" >&2; cat "$xs_work/triangle.err" >&2; }
+    exit 1
+}
+
+# Runs a command in a process group of its own, so that whatever it forks (a message
+# box runs in a child process) ends with it; sets $! as a background command does.
+xs_spawn() {
+    setsid "$@" &
+    xs_started+=($!)
+}
+
+# ---- The X server and the window manager ----
+screen_width=0
+screen_height=0
+start_x() {  # WIDTHxHEIGHT
+    screen_width=${1%x*}
+    screen_height=${1#*x}
+    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log"
+    for _ in $(seq 100); do
+        [[ -s $xs_work/display ]] && break
+        sleep 0.05
+    done
+    [[ -s $xs_work/display ]] || fail "Xvfb did not start: $(cat "$xs_work/xvfb.log")"
+    export DISPLAY=:$(cat "$xs_work/display")
+    unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+start_wm() {
+    xs_spawn evilwm 2>"$xs_work/wm.log"
+    # evilwm has taken the screen once it marks the root window as managed.
+    for _ in $(seq 40); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    sleep 0.3
+}
+
+# ---- The program ----
+start_program() {
+    xs_spawn "$xs_triangle" >"$xs_work/triangle.out" 2>"$xs_work/triangle.err"
+    program=$!
+    rc=""
+}
+# The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
+window_named() {
+    xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": " | tail -1 | awk '{print $1}'
+}
+# "x y width height" of a window on the screen.
+window_box() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {if (w) print x, y, w, h}'
+}
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Sets $window and $box once the window titled $1 (default Untitled) is viewable and has
+# kept its place for a moment: SDL replaces its first window shortly after start, and a
+# window manager moves it.
+wait_window() {
+    local title=${1:-Untitled} last="" same=0 id geometry
+    for _ in $(seq 200); do
+        id=$(window_named "$title")
+        geometry=""
+        [[ -n $id ]] && is_viewable "$id" && geometry=$(window_box "$id")
+        if [[ -n $geometry && $geometry == "$last" ]]; then
+            if ((++same >= 4)); then
+                window=$id
+                box=$geometry
+                return 0
+            fi
+        else
+            same=0
+        fi
+        last=$geometry
+        sleep 0.05
+    done
+    fail "no steady window titled '$title'"
+}
+# The pointer into the middle of box $1 (the window manager gives the focus to the
+# window under it, as a person's mouse would).
+point_at() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+}
+# Waits up to $1 seconds for the program to end; sets rc to its exit code, or timeout.
+wait_exit() {
+    rc=timeout
+    for _ in $(seq $(($1 * 20))); do
+        if ! kill -0 "$program" 2>/dev/null; then
+            wait "$program"
+            rc=$?
+            return
+        fi
+        sleep 0.05
+    done
+}
+
+# ---- Keys, as a person types them ----
+type_text() { xdotool type --delay 50 "$1"; }
+press() { xdotool key --delay 50 "$@"; }
+# Each argument typed, then Enter.
+enter() {
+    local line
+    for line in "$@"; do
+        [[ -n $line ]] && type_text "$line"
+        press Return
+    done
+}
+
+# ---- Reading the screen ----
+# Reads the whole screen (or the box "x y w h" in $read_box) into screen.txt.
+read_box=""
+read_screen_now() {
+    local args=()
+    [[ -n $read_box ]] && args=(--box $read_box)
+    xwd -root -silent | convert xwd:- ppm:- | "$xs_read_screen" "${args[@]}" - >"$xs_work/screen.txt.new" &&
+        mv "$xs_work/screen.txt.new" "$xs_work/screen.txt"
+}
+screen_rows() { sed -n 's/^ROWS //p' "$xs_work/screen.txt"; }
+row_text() { sed -n "s/^T$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
+row_trimmed() {
+    local text
+    text=$(row_text "$1")
+    echo "${text%"${text##*[! ]}"}"
+}
+row_foreground() { sed -n "s/^F$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
+row_background() { sed -n "s/^B$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
+
+# The foreground digits that text $1 in colour $2 reads as: '-' for each blank; an
+# escaped byte (\xNN) is one cell.
+xs_expected_colours() {
+    local text=$1 digit
+    digit=$(printf '%x' "$2")
+    local colours="" i=0
+    while ((i < ${#text})); do
+        if [[ ${text:i:2} == '\x' ]]; then
+            colours+=$digit
+            ((i += 4))
+            continue
+        fi
+        [[ ${text:i:1} == ' ' ]] && colours+=- || colours+=$digit
+        ((i++))
+    done
+    echo "$colours"
+}
+# True when the screen last read shows text $3 at row $1, column $2, in colour $4 on
+# black (a cell of one colour being a blank). Escaped bytes may come only after the
+# last plain column that matters, as the text line is read with them.
+shows() {
+    local row=$1 column=$2 text=$3 colour=$4 colours
+    colours=$(xs_expected_colours "$text" "$colour")
+    local line fg bg
+    line=$(row_text "$row")
+    fg=$(row_foreground "$row")
+    bg=$(row_background "$row")
+    local zeros
+    printf -v zeros '%*s' ${#colours} ''
+    zeros=${zeros// /0}
+    [[ ${line:column-1:${#text}} == "$text" && ${fg:column-1:${#colours}} == "$colours" &&
+        ${bg:column-1:${#colours}} == "$zeros" ]]
+}
+# Like shows, failing the journey with what the row holds instead.
+expect() {
+    shows "$@" && return 0
+    fail "row $1, column $2: expected '$3' in colour $4; the row reads '$(row_trimmed "$1")'" \
+        "with colours '$(row_foreground "$1")' on '$(row_background "$1")'"
+}
+expect_row() {  # the whole row $1, trailing blanks aside, reads $2
+    [[ $(row_trimmed "$1") == "$2" ]] || fail "row $1: expected '$2', read '$(row_trimmed "$1")'"
+}
+# Reads the screen until `shows ROW COLUMN TEXT COLOUR` holds, for at most $5 seconds
+# (default 5); fails the journey otherwise.
+wait_for() {
+    local deadline=$(($(date +%s%N) + ${5:-5} * 1000000000))
+    while :; do
+        read_screen_now && shows "$1" "$2" "$3" "$4" && return 0
+        (($(date +%s%N) > deadline)) && break
+        sleep 0.05
+    done
+    expect "$1" "$2" "$3" "$4"
+}
