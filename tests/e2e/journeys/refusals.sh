@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A refused entry (sides 1, 2, 3: 1 + 2 is not longer than 3) and a refused answer,
+# then the try-again answer to a fresh entry.
+#   refusals.sh TRIANGLE READ_SCREEN
+source "$(dirname "$0")/../x_session.sh" "$@"
+
+start_x 1280x1024
+start_wm
+start_program
+wait_window
+point_at "$box"
+wait_for 26 28 "Press any key to continue..." 7
+
+press x
+wait_for 3 1 "Side a? " 7
+enter 1 2 3
+wait_for 6 1 "Error! A side cannot be longer than or equal to the sum of the 2 other sides!" 4
+refused_at=$(date +%s%N)
+ok "the side-sum refusal in red on row 6"
+
+prompt="Do you want to try again, restart or quit the program? (t/r/q) ? "
+wait_for 21 1 "$prompt" 7 10
+waited_ms=$((($(date +%s%N) - refused_at) / 1000000))
+# Four seconds before Wrap-up, three more in it; a screenshot takes a moment.
+((waited_ms >= 6500 && waited_ms <= 8500)) || fail "the prompt came ${waited_ms} ms after the refusal"
+expect_row 19 ""
+expect 3 45 "                 " 0
+ok "the prompt ${waited_ms} ms after the refusal, no area"
+
+enter x
+wait_for 21 1 "Please enter t, r or q !" 12 3
+blanks='                               '  # columns 25 to 55
+expect 21 25 "$blanks" 7
+expect 21 56 "(t/r/q) ? x" 7
+ok "the refused answer: the message in colour 12, the rest of the prompt kept"
+
+wait_for 21 1 "$prompt" 7 5
+ok "the prompt again"
+
+enter t
+wait_for 1 1 "Enter the sides and" 9
+expect 3 1 "Side a? " 7
+for row in 4 5 6 21; do
+    expect_row $row ""
+done
+ok "the try-again answer: a fresh entry"
+
+press ctrl+alt+Escape
+wait_exit 3
+[[ $rc == 0 ]] || fail "closing the window in the entry: exit code $rc"
+ok "closed, exit code 0"
