@@ -1,6 +1,10 @@
 #pragma once
 // The pace of the text cursor and of blinking characters, as a VGA card shows them at
 // 70 frames a second: the cursor changes every 16 frames, blinking characters every 32.
+// The cursor starts each blink visible when the screen changes (typing shows it) and
+// stays steady after a while without change, as terminals do: each blink redraws the
+// whole stretched picture, which is the one cost of an idle window.
+#include <algorithm>
 #include <cstdint>
 
 #include "frame_render.h"
@@ -9,15 +13,32 @@ namespace app {
 
 inline constexpr std::int64_t kCursorHalfPeriodMs = 229;
 inline constexpr std::int64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
+inline constexpr std::int64_t kCursorBlinkingMs = 10'000;
 
-inline screen::FramePhase phase_at(std::int64_t elapsed_ms) {
-    return {.blink_visible = (elapsed_ms / kBlinkHalfPeriodMs) % 2 == 0,
-            .cursor_visible = (elapsed_ms / kCursorHalfPeriodMs) % 2 == 0};
-}
+struct Animation {
+    screen::FramePhase phase;
+    int ms_to_next_change = -1;  // -1: the picture stays as it is
+};
 
-// Milliseconds from elapsed_ms to the next change of either phase (at least 1).
-inline int ms_to_next_phase(std::int64_t elapsed_ms) {
-    return static_cast<int>(kCursorHalfPeriodMs - elapsed_ms % kCursorHalfPeriodMs);
+// The phase at elapsed_ms, for a screen that last changed at changed_ms.
+inline Animation animation_at(std::int64_t elapsed_ms, std::int64_t changed_ms,
+                              bool has_blinking_cells, bool cursor_shown) {
+    Animation animation;
+    std::int64_t next = -1;
+    const auto sooner = [&](std::int64_t ms) { next = next < 0 ? ms : (ms < next ? ms : next); };
+    if (has_blinking_cells) {
+        animation.phase.blink_visible = (elapsed_ms / kBlinkHalfPeriodMs) % 2 == 0;
+        sooner(kBlinkHalfPeriodMs - elapsed_ms % kBlinkHalfPeriodMs);
+    }
+    const std::int64_t since_change = elapsed_ms - changed_ms;
+    if (cursor_shown && since_change < kCursorBlinkingMs) {
+        animation.phase.cursor_visible = (since_change / kCursorHalfPeriodMs) % 2 == 0;
+        const std::int64_t to_toggle = kCursorHalfPeriodMs - since_change % kCursorHalfPeriodMs;
+        // Blinking stops at the timeout, visible.
+        sooner(std::min(to_toggle, kCursorBlinkingMs - since_change));
+    }
+    animation.ms_to_next_change = static_cast<int>(next);
+    return animation;
 }
 
 }  // namespace app

@@ -9,10 +9,8 @@ namespace app {
 
 namespace {
 
-bool changes_by_itself(const screen::ScreenState& state) {
-    if (state.mode != screen::kTextMode)
-        return false;
-    return state.cursor_visible ||
+bool has_blinking_cells(const screen::ScreenState& state) {
+    return state.mode == screen::kTextMode &&
            std::any_of(state.cells.begin(), state.cells.end(),
                        [](const screen::Cell& cell) { return (cell.attribute & 0x80) != 0; });
 }
@@ -84,10 +82,14 @@ int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms
     if (version != shown_version_) {
         shown_ = facility.snapshot();
         shown_version_ = version;
-        animated_ = changes_by_itself(shown_);
+        shown_blinks_ = has_blinking_cells(shown_);
+        changed_ms_ = elapsed_ms;
         rebuild = true;
     }
-    const screen::FramePhase phase = animated_ ? phase_at(elapsed_ms) : screen::FramePhase{};
+    const Animation animation =
+        animation_at(elapsed_ms, changed_ms_, shown_blinks_,
+                     shown_.mode == screen::kTextMode && shown_.cursor_visible);
+    const screen::FramePhase phase = animation.phase;
     if (phase != shown_phase_)
         rebuild = true;
     if (rebuild && upload(shown_, phase)) {
@@ -96,7 +98,7 @@ int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms
     }
     if (present_due_)
         present();
-    return animated_ ? ms_to_next_phase(elapsed_ms) : -1;
+    return animation.ms_to_next_change;
 }
 
 bool Presenter::upload(const screen::ScreenState& state, screen::FramePhase phase) {

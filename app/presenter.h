@@ -51,7 +51,8 @@ private:
     screen::ScreenState shown_;
     std::optional<std::uint64_t> shown_version_;
     screen::FramePhase shown_phase_;
-    bool animated_ = false;  // the shown screen has blinking characters or the cursor
+    bool shown_blinks_ = false;    // the shown screen has blinking characters
+    std::int64_t changed_ms_ = 0;  // when the shown screen last changed
     bool present_due_ = true;
 };
 

@@ -22,14 +22,32 @@ cleanup() {
 trap cleanup EXIT
 
 # The smallest SDL2 program with the same window: one clear, then it waits for events.
+# Given "full", it asks for full screen as the program does; given "stretch" as well, it
+# stretches one 640 x 400 streaming texture over the screen, as the program presents.
 cat >"$work/minimal.cpp" <<'CPP'
 #include <SDL.h>
-int main() {
+#include <cstring>
+int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, 640, 400, SDL_WINDOW_SHOWN);
+    const bool stretch = argc > 1 && std::strcmp(argv[1], "stretch") == 0;
+    if (stretch || (argc > 1 && std::strcmp(argv[1], "full") == 0))
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     SDL_RenderClear(renderer);
+    if (stretch) {
+        static Uint32 pixels[640 * 400];
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                                 SDL_TEXTUREACCESS_STREAMING, 640, 400);
+        // A few frames, as the program shows while its screen is drawn: the driver's
+        // buffers of the screen's size are all in use then.
+        for (int frame = 0; frame < 4; ++frame) {
+            SDL_UpdateTexture(texture, nullptr, pixels, 640 * 4);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+        }
+    }
     SDL_RenderPresent(renderer);
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;)
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -58,9 +76,9 @@ median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 # Milliseconds from start to a mapped window titled Untitled, and the peak RSS (kB)
 # two seconds later; the process is then ended.
 measure_start() {
-    local program=$1 start pid seen
+    local start pid seen
     start=$(now_ms)
-    "$program" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     pid=$!
     while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.002; done
     seen=$(now_ms)
@@ -70,11 +88,16 @@ measure_start() {
     wait "$pid" 2>/dev/null || true
 }
 
-for name in minimal triangle; do
-    program=$work/minimal
-    [[ $name == triangle ]] && program=$build/triangle
+names=(minimal minimal-full minimal-stretch triangle)
+declare -A commands=([minimal]="$work/minimal" [minimal-full]="$work/minimal full"
+                     [minimal-stretch]="$work/minimal stretch"
+                     [triangle]="$build/triangle")
+for name in "${names[@]}"; do
     : >"$work/$name.runs"
-    for _ in $(seq "$runs"); do measure_start "$program" >>"$work/$name.runs"; done
+    for _ in $(seq "$runs"); do
+        # shellcheck disable=SC2086
+        measure_start ${commands[$name]} >>"$work/$name.runs"
+    done
 done
 
 # CPU of the whole process over 10 s while it sits in an open entry (a key ends the
@@ -85,17 +108,25 @@ started+=($pid)
 while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.01; done
 sleep 2
 xdotool key space
-sleep 3
-hz=$(getconf CLK_TCK)
-before=$(ticks $pid)
-sleep 10
-after=$(ticks $pid)
-entry_cpu=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * t / hz / 10}')
+cpu_over() {  # percent of a core over the next $1 seconds
+    local before after
+    before=$(ticks $pid)
+    sleep "$1"
+    after=$(ticks $pid)
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
+        'BEGIN {printf "%.1f", 100 * t / hz / s}'
+}
+# The cursor blinks for 10 s after the last change, then stays.
+sleep 1
+blinking_cpu=$(cpu_over 8)
+sleep 2
+steady_cpu=$(cpu_over 10)
 
-printf '%-10s %22s %22s\n' "" "first window (ms)" "peak RSS (MB)"
-for name in minimal triangle; do
-    printf '%-10s %22s %22s\n' "$name" "$(cut -d' ' -f1 "$work/$name.runs" | median)" \
+printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
+for name in "${names[@]}"; do
+    printf '%-13s %18s %15s\n' "$name" "$(cut -d' ' -f1 "$work/$name.runs" | median)" \
         "$(cut -d' ' -f2 "$work/$name.runs" | median | awk '{printf "%.1f", $1 / 1024}')"
 done
 echo "medians of $runs runs ($wm X server, 1920x1080)"
-echo "CPU while an entry is open: $entry_cpu % of a core"
+echo "CPU of the whole process in an open entry: $blinking_cpu % of a core while the" \
+    "cursor blinks (the first 10 s), $steady_cpu % after"

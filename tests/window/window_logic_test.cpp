@@ -1,6 +1,7 @@
 // The window's own decisions that need no display: keys, characters, presentations.
 #include <gtest/gtest.h>
 
+#include "blink_clock.h"
 #include "key_mapping.h"
 #include "presentation.h"
 
@@ -97,6 +98,36 @@ TEST(Presentations, OneScaleIsCentredAndStretchingFillsTheScreen) {
               (Box{0, 0, 640, 400}));
     EXPECT_FALSE(app::picture_box(Presentation::StretchedSharp, 1920, 1080, 640, 400));
     EXPECT_FALSE(app::picture_box(Presentation::Windowed, 640, 480, 640, 480));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Animation, CursorBlinksAfterEachChangeThenStaysAndCellsKeepBlinking) {
+    struct Case {
+        std::int64_t elapsed, changed;
+        bool cells, cursor;
+        bool blink_visible, cursor_visible;
+        int next;
+    };
+    const Case cases[] = {
+        {1000, 1000, false, true, true, true, 229},    // a change shows the cursor
+        {1300, 1000, false, true, true, false, 158},   // then it blinks
+        {10'999, 1000, false, true, true, false, 1},   // blinking ends on time
+        {11'000, 1000, false, true, true, true, -1},   // and it stays
+        {50'000, 1000, false, false, true, true, -1},  // nothing moves
+        {500, 0, true, false, false, true, 416},       // blinking cells, off phase
+        {50'000, 1000, true, true, false, true, 380},  // cells go on when the cursor stopped
+        {1300, 1000, true, true, true, false, 74},     // the sooner of both
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        const app::Animation a = app::animation_at(c.elapsed, c.changed, c.cells, c.cursor);
+        EXPECT_EQ(a.phase.blink_visible, c.blink_visible);
+        EXPECT_EQ(a.phase.cursor_visible, c.cursor_visible);
+        EXPECT_EQ(a.ms_to_next_change, c.next);
+    }
 }
 
 }  // namespace
