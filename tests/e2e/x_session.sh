@@ -57,10 +57,11 @@ xs_spawn() {
 # ---- The X server and the window manager ----
 screen_width=0
 screen_height=0
-start_x() {  # WIDTHxHEIGHT
+start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     screen_width=${1%x*}
     screen_height=${1#*x}
-    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log"
+    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
+        2>"$xs_work/xvfb.log"
     for _ in $(seq 100); do
         [[ -s $xs_work/display ]] && break
         sleep 0.05
