@@ -19,22 +19,28 @@ double cosine(double radians) {
 }
 
 namespace {
+
 constexpr double kHalfPi = 1.5707963267948966;
+
+// The steps both routines share, each to the nearest double: half the arc cosine of x,
+// atan(sqrt((1 - x) / (1 + x))). A quotient below 0 (x beyond -1 or 1) raises the
+// facility's error and gives atan(0) = 0.
+double half_arc_cosine(screen::Facility& io, const double& x) {
+    const double numerator = 1.0 - x;
+    const double denominator = 1.0 + x;
+    const double quotient = numerator / denominator;
+    return std::atan(io.checked_square_root(quotient));
 }
+
+}  // namespace
 
 double Program::arc_cosine(const double& x) {
     // An error raised earlier in the calling statement: skip everything, give 0.
     if (io_.error_pending())
         return 0.0;
     io_.boundary(600);
-    {
-        const double numerator = 1.0 - x;
-        const double denominator = 1.0 + x;
-        const double quotient = numerator / denominator;
-        const double root = io_.checked_square_root(quotient);
-        const double half_angle = std::atan(root);
-        s_.arc_cosine_result = half_angle + half_angle;
-    }
+    const double half_angle = half_arc_cosine(io_, x);
+    s_.arc_cosine_result = half_angle + half_angle;
     io_.boundary(601);
     const double result = s_.arc_cosine_result;
     io_.boundary(603);
@@ -45,14 +51,8 @@ double Program::arc_sine(const double& x) {
     if (io_.error_pending())
         return 0.0;
     io_.boundary(608);
-    {
-        const double numerator = 1.0 - x;
-        const double denominator = 1.0 + x;
-        const double quotient = numerator / denominator;
-        const double root = io_.checked_square_root(quotient);
-        const double half_angle = std::atan(root);
-        s_.arc_sine_result = kHalfPi - (half_angle + half_angle);
-    }
+    const double half_angle = half_arc_cosine(io_, x);
+    s_.arc_sine_result = kHalfPi - (half_angle + half_angle);
     io_.boundary(609);
     const double result = s_.arc_sine_result;
     io_.boundary(611);
