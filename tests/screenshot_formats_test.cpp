@@ -1,5 +1,5 @@
 // The screenshot reader telling the text screen from the graphics screen by itself, and
-// taking the comment line that image converters write into a PPM header.
+// the two formats it reads: PPM with the comments converters write, and xwd's dumps.
 #include <gtest/gtest.h>
 
 #include "frame_render.h"
@@ -33,7 +33,7 @@ screen::ScreenState title_screen() {
     return title;
 }
 
-TEST(ScreenReaderRows, TellsTheTitleScreenFromTheEntryScreen) {
+TEST(ScreenshotFormats, TellsTheTitleScreenFromTheEntryScreen) {
     auto entry = screen::ScreenState::fresh(screen::kTextMode);
     const std::string heading = "Enter the sides and";
     for (std::size_t i = 0; i < heading.size(); ++i)
@@ -51,7 +51,7 @@ TEST(ScreenReaderRows, TellsTheTitleScreenFromTheEntryScreen) {
     }
 }
 
-TEST(ScreenReaderRows, ParsesPpmWithHeaderComments) {
+TEST(ScreenshotFormats, ParsesPpmWithHeaderComments) {
     const std::string bytes =
         std::string("P6\n# written by a converter\n2 1\n# maxval next\n255\n") +
         std::string("\x55\xFF\x55\xAA\x55\x00", 6);
@@ -60,6 +60,74 @@ TEST(ScreenReaderRows, ParsesPpmWithHeaderComments) {
     EXPECT_EQ(image->width, 2);
     EXPECT_EQ(image->at(0, 0), 0x55FF55u);
     EXPECT_EQ(image->at(1, 0), 0xAA5500u);
+}
+
+// A dump as xwd writes it of a true-colour screen: the header, the window's name, the
+// colour map, then the rows, each padded to 4 bytes.
+std::string xwd_dump(int width, int height, int bits, bool most_significant_first,
+                     const std::vector<std::uint32_t>& pixels) {
+    const std::string name = "xwdump";
+    const int colours = 2;
+    const int per_line = (width * bits / 8 + 3) / 4 * 4;
+    const std::uint32_t header[25] = {static_cast<std::uint32_t>(100 + name.size() + 1),
+                                      7,
+                                      2,
+                                      24,
+                                      static_cast<std::uint32_t>(width),
+                                      static_cast<std::uint32_t>(height),
+                                      0,
+                                      most_significant_first ? 1u : 0u,
+                                      32,
+                                      0,
+                                      32,
+                                      static_cast<std::uint32_t>(bits),
+                                      static_cast<std::uint32_t>(per_line),
+                                      4,
+                                      0xFF0000,
+                                      0x00FF00,
+                                      0x0000FF,
+                                      8,
+                                      256,
+                                      colours,
+                                      static_cast<std::uint32_t>(width),
+                                      static_cast<std::uint32_t>(height),
+                                      0,
+                                      0,
+                                      0};
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int count, bool big) {
+        for (int i = 0; i < count; ++i)
+            bytes.push_back(static_cast<char>(value >> (8 * (big ? count - 1 - i : i))));
+    };
+    for (const std::uint32_t field : header)
+        put(field, 4, true);
+    bytes += name;
+    bytes.push_back('\0');
+    bytes.append(static_cast<std::size_t>(colours) * 12, '\x7f');
+    for (int y = 0; y < height; ++y) {
+        const std::size_t start = bytes.size();
+        for (int x = 0; x < width; ++x)
+            put(pixels[static_cast<std::size_t>(y) * width + x], bits / 8, most_significant_first);
+        bytes.append(start + per_line - bytes.size(), '\0');
+    }
+    return bytes;
+}
+
+TEST(ScreenshotFormats, ReadsXwdDumpsOfEitherByteOrderAndPixelSize) {
+    const std::vector<std::uint32_t> pixels = {0x55FF55, 0xAA5500, 0x0000AA,
+                                               0xFFFFFF, 0x000000, 0xFF55FF};
+    for (const int bits : {24, 32}) {
+        for (const bool big : {false, true}) {
+            SCOPED_TRACE(std::to_string(bits) + (big ? " bits, MSB first" : " bits, LSB first"));
+            const auto image = e2e::parse_screenshot(xwd_dump(3, 2, bits, big, pixels));
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width, 3);
+            EXPECT_EQ(image->height, 2);
+            EXPECT_EQ(image->rgb, pixels);
+        }
+    }
+    const std::string dump = xwd_dump(3, 2, 32, false, pixels);
+    EXPECT_FALSE(e2e::parse_xwd(dump.substr(0, dump.size() - 1)));  // a row cut short
 }
 
 }  // namespace

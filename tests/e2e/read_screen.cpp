@@ -1,6 +1,6 @@
 // Prints what a person reads on a screenshot of the whole X screen: the program's text
 // rows, and the colours of every cell, for the journeys' shell assertions.
-//   read_screen [--rows 25|30] [--box X Y W H] SHOT.ppm|-
+//   read_screen [--rows 25|30] [--box X Y W H] SHOT|-   (a PPM, or a dump of xwd)
 // Output, one line each:
 //   ROWS n
 //   Tnn <text>     row nn's 80 cells; '?' where no glyph fits, \xNN for bytes outside ASCII
@@ -18,7 +18,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: read_screen [--rows 25|30] [--box X Y W H] SHOT.ppm|-\n");
+    std::fprintf(stderr, "usage: read_screen [--rows 25|30] [--box X Y W H] SHOT|-\n");
     return 2;
 }
 
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
         std::ifstream file(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(file), {});
     }
-    const auto shot = e2e::parse_ppm(bytes);
+    const auto shot = e2e::parse_screenshot(bytes);
     if (!shot) {
-        std::fprintf(stderr, "read_screen: not a binary PPM: %s\n", path);
+        std::fprintf(stderr, "read_screen: neither a binary PPM nor an xwd dump: %s\n", path);
         return 1;
     }
     if (!box_given) {

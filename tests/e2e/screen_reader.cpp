@@ -42,6 +42,95 @@ std::optional<Image> parse_ppm(const std::string& bytes) {
 
 namespace {
 
+// The header of an X window dump: 25 unsigned 32-bit fields, most significant byte
+// first, then the window's name.
+enum XwdField {
+    kHeaderSize = 0,
+    kFileVersion = 1,
+    kPixmapFormat = 2,
+    kWidth = 4,
+    kHeight = 5,
+    kByteOrder = 7,
+    kBitsPerPixel = 11,
+    kBytesPerLine = 12,
+    kRedMask = 14,
+    kGreenMask = 15,
+    kBlueMask = 16,
+    kColourCount = 19,
+    kFieldCount = 25,
+};
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// One colour channel of a pixel value, scaled to 8 bits.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint32_t maximum = 1;
+    explicit Channel(std::uint32_t channel_mask) : mask(channel_mask) {
+        if (mask == 0)
+            return;
+        while (((mask >> shift) & 1) == 0)
+            ++shift;
+        maximum = mask >> shift;
+    }
+    std::uint32_t of(std::uint32_t pixel) const {
+        const std::uint32_t value = (pixel & mask) >> shift;
+        return maximum == 255 ? value : value * 255 / maximum;
+    }
+};
+
+}  // namespace
+
+std::optional<Image> parse_xwd(const std::string& bytes) {
+    if (bytes.size() < kFieldCount * 4)
+        return std::nullopt;
+    std::uint32_t field[kFieldCount];
+    for (int i = 0; i < kFieldCount; ++i)
+        field[i] = big_endian(bytes, static_cast<std::size_t>(i) * 4);
+    const std::uint32_t bits = field[kBitsPerPixel];
+    if (field[kFileVersion] != 7 || field[kPixmapFormat] != 2 || (bits != 24 && bits != 32) ||
+        field[kWidth] == 0 || field[kHeight] == 0 || field[kWidth] > 1 << 15 ||
+        field[kHeight] > 1 << 15)
+        return std::nullopt;
+    const std::size_t width = field[kWidth], height = field[kHeight];
+    const std::size_t per_line = field[kBytesPerLine], per_pixel = bits / 8;
+    const std::size_t offset = field[kHeaderSize] + std::size_t{field[kColourCount]} * 12;
+    if (per_line < width * per_pixel || bytes.size() < offset + per_line * height)
+        return std::nullopt;
+    const bool most_significant_first = field[kByteOrder] == 1;
+    const Channel red(field[kRedMask]), green(field[kGreenMask]), blue(field[kBlueMask]);
+    Image image{static_cast<int>(width), static_cast<int>(height),
+                std::vector<std::uint32_t>(width * height)};
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const auto* p =
+                reinterpret_cast<const unsigned char*>(bytes.data() + offset + y * per_line) +
+                x * per_pixel;
+            std::uint32_t pixel = 0;
+            for (std::size_t i = 0; i < per_pixel; ++i)
+                pixel |= std::uint32_t{p[i]}
+                         << (8 * (most_significant_first ? per_pixel - 1 - i : i));
+            image.rgb[y * width + x] =
+                (red.of(pixel) << 16) | (green.of(pixel) << 8) | blue.of(pixel);
+        }
+    }
+    return image;
+}
+
+std::optional<Image> parse_screenshot(const std::string& bytes) {
+    if (bytes.compare(0, 2, "P6") == 0)
+        return parse_ppm(bytes);
+    return parse_xwd(bytes);
+}
+
+namespace {
+
 int palette_index(std::uint32_t rgb) {
     for (int i = 0; i < 16; ++i)
         if (screen::kPaletteRgb[i] == rgb)

@@ -19,6 +19,13 @@ struct Image {
 // A binary PPM (P6, maxval 255).
 std::optional<Image> parse_ppm(const std::string& bytes);
 
+// An X window dump as xwd writes it (ZPixmap, 24 or 32 bits a pixel, true colour):
+// read directly, it spares a conversion when the screen is read many times a second.
+std::optional<Image> parse_xwd(const std::string& bytes);
+
+// Either of the two, told apart by their first bytes.
+std::optional<Image> parse_screenshot(const std::string& bytes);
+
 // The logical picture (width x height, each a palette index or -1 for a colour outside
 // the palette), sampled in the middle of each logical pixel's span, as a picture
 // stretched over the box (x0, y0, w, h) of the screenshot would show it.

@@ -126,6 +126,22 @@ point_at() {
     read -r x y w h <<<"$1"
     xdotool mousemove $((x + w / 2)) $((y + h / 2))
 }
+# The pointer onto window $1, as a person moves the mouse there, until the window
+# manager has given that window the keyboard.
+focus_on() {
+    local id=$(($1)) where
+    where=$(window_box "$1")
+    for attempt in 1 2 3 4; do
+        point_at "$where"
+        for _ in $(seq 20); do
+            (($(xdotool getwindowfocus 2>/dev/null || echo 0) == id)) && return 0
+            sleep 0.05
+        done
+        xdotool mousemove 0 0  # out and in again, for a fresh crossing
+        sleep 0.05
+    done
+    fail "the window $1 did not get the keyboard (focus on $(xdotool getwindowfocus))"
+}
 # Waits up to $1 seconds for the program to end; sets rc to its exit code, or timeout.
 wait_exit() {
     rc=timeout
@@ -157,18 +173,49 @@ read_box=""
 read_screen_now() {
     local args=()
     [[ -n $read_box ]] && args=(--box $read_box)
-    xwd -root -silent | convert xwd:- ppm:- | "$xs_read_screen" "${args[@]}" - >"$xs_work/screen.txt.new" &&
+    xwd -root -silent | "$xs_read_screen" "${args[@]}" - >"$xs_work/screen.txt.new" &&
         mv "$xs_work/screen.txt.new" "$xs_work/screen.txt"
 }
-screen_rows() { sed -n 's/^ROWS //p' "$xs_work/screen.txt"; }
-row_text() { sed -n "s/^T$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
+# Screenshots as fast as they come for $1 (whole) seconds; each different picture among them is
+# read into a file of its own, listed in $pictures. For what shows only for a moment.
+read_pictures_for() {
+    local deadline=$(($(date +%s%N) + $1 * 1000000000)) n=0 sum
+    declare -A seen=()
+    pictures=()
+    while (($(date +%s%N) < deadline)); do
+        xwd -root -silent >"$xs_work/burst-$n.xwd" && ((++n))
+    done
+    for ((i = 0; i < n; i++)); do
+        sum=$(md5sum <"$xs_work/burst-$i.xwd")
+        if [[ -z ${seen[$sum]:-} ]]; then
+            seen[$sum]=1
+            "$xs_read_screen" "$xs_work/burst-$i.xwd" >"$xs_work/picture-$i.txt" &&
+                pictures+=("$xs_work/picture-$i.txt")
+        fi
+        rm -f "$xs_work/burst-$i.xwd"
+    done
+}
+# True when one of $pictures shows what `shows` tests.
+a_picture_shows() {
+    local picture found=1
+    for picture in "${pictures[@]}"; do
+        xs_screen_file=$picture
+        shows "$@" && found=0 && break
+    done
+    xs_screen_file=$xs_work/screen.txt
+    return $found
+}
+
+xs_screen_file=$xs_work/screen.txt
+screen_rows() { sed -n 's/^ROWS //p' "$xs_screen_file"; }
+row_text() { sed -n "s/^T$(printf %02d "$1") //p" "$xs_screen_file"; }
 row_trimmed() {
     local text
     text=$(row_text "$1")
     echo "${text%"${text##*[! ]}"}"
 }
-row_foreground() { sed -n "s/^F$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
-row_background() { sed -n "s/^B$(printf %02d "$1") //p" "$xs_work/screen.txt"; }
+row_foreground() { sed -n "s/^F$(printf %02d "$1") //p" "$xs_screen_file"; }
+row_background() { sed -n "s/^B$(printf %02d "$1") //p" "$xs_screen_file"; }
 
 # The foreground digits that text $1 in colour $2 reads as: '-' for each blank; an
 # escaped byte (\xNN) is one cell.

@@ -23,7 +23,7 @@ close_with() {
 
 start_program
 wait_window
-point_at "$box"
+focus_on "$window"
 wait_for 26 28 "Press any key to continue..." 7
 press space
 wait_for 3 1 "Side a? " 7
@@ -33,6 +33,6 @@ close_with ctrl+alt+Escape "during Solve's wait"
 
 start_program
 wait_window
-point_at "$box"
+focus_on "$window"
 wait_for 14 41 "All rights reserved by its maker" 4
 close_with alt+F4 "during the title screen's wait"

@@ -13,7 +13,7 @@ report_title="Unhandled Error #5 - $(basename "$xs_triangle")"
 up_to_the_report() {
     start_program
     wait_window
-    point_at "$box"
+    focus_on "$window"
     wait_for 26 28 "Press any key to continue..." 7
     press space
     wait_for 3 1 "Side a? " 7
@@ -29,7 +29,7 @@ up_to_the_report() {
         fail "the error report lies off the screen: $box"
     ok "the error report '$report_title' is shown ($box)"
     # The person moves the mouse onto the report, which gives it the keyboard.
-    point_at "$box"
+    focus_on "$report"
 }
 
 up_to_the_report
@@ -39,7 +39,7 @@ for _ in $(seq 40); do
     sleep 0.05
 done
 [[ -z $(window_named "$report_title") ]] || fail "the error report stayed after Enter"
-point_at "$(window_box "$main_window")"
+focus_on "$main_window"
 wait_for 9 1 'Angle B is: 90 \xf8' 7 3
 expect 8 1 'Angle A is: 16.2602 \xf8' 7
 expect 10 1 'Angle C is: 73.7397 \xf8' 7

@@ -9,7 +9,7 @@ start_x 1280x1024
 start_wm
 start_program
 wait_window
-point_at "$box"
+focus_on "$window"
 wait_for 26 28 "Press any key to continue..." 7
 press space
 wait_for 3 1 "Side a? " 7
@@ -34,7 +34,7 @@ next_presentation() {
     else
         [[ $box != "0 0 $screen_width $screen_height" ]] || fail "still full screen"
     fi
-    point_at "$box"
+    focus_on "$window"
 }
 # A smoothed picture over the box $1 has colours between the palette's at the edges of
 # every glyph.

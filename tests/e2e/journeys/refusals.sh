@@ -8,7 +8,7 @@ start_x 1280x1024
 start_wm
 start_program
 wait_window
-point_at "$box"
+focus_on "$window"
 wait_for 26 28 "Press any key to continue..." 7
 
 press x

@@ -9,7 +9,7 @@ start_wm
 start_program
 wait_window
 [[ $box == "0 0 1366 768" ]] || fail "the window does not cover the screen: $box"
-point_at "$box"
+focus_on "$window"
 wait_for 26 28 "Press any key to continue..." 7
 ok "the window covers the screen ($box), the title screen readable"
 

@@ -8,7 +8,7 @@ start_x 1280x1024
 start_wm
 start_program
 wait_window
-point_at "$box"
+focus_on "$window"
 
 wait_for 6 10 "THIS PROGRAM SOLVES A TRIANGLE'S REMAINING SIDE(S) AND ANGLE(S)" 15
 [[ $(screen_rows) == 30 ]] || fail "the title screen reads as $(screen_rows) rows, not 30"
@@ -32,10 +32,10 @@ expect 27 18 "(Who is Annie Key and why should I press her?)" 8
 ok "the title screen's texts in their colours"
 
 # The notice blinks: shown for a second, blanked for a tenth.
-wait_for 14 41 "All rights reserved by its maker" 4 3
-notice='                                '
-wait_for 14 41 "$notice" 4 3
-ok "the notice blinks"
+read_pictures_for 3
+a_picture_shows 14 41 "All rights reserved by its maker" 4 || fail "the notice never showed"
+a_picture_shows 14 41 "                                " 4 || fail "the notice was never blanked"
+ok "the notice blinks (${#pictures[@]} different pictures)"
 
 press space
 wait_for 1 1 "Enter the sides and" 9 3
