@@ -3,7 +3,8 @@
 # its first picture and to the title screen, and the CPU it uses (and the X server's)
 # while an entry waits for the first side: while the cursor blinks, and once it is steady.
 #   measure.sh TRIANGLE READ_SCREEN FIRST_FRAME [WIDTHxHEIGHT]
-# With MEASURE_LIMITS=1 it fails when the entry's CPU exceeds 3 % of a core.
+# With MEASURE_LIMITS=1 it fails when the entry, once its cursor is steady, uses more
+# than 3 % of a core: an idle window must not redraw.
 source "$(dirname "$0")/x_session.sh" "$@"
 first_frame=$3
 size=${4:-1280x1024}
@@ -41,7 +42,7 @@ blinking_x=$(cpu_percent "$xvfb" 5)
 echo "open entry on a ${size} screen: the program ${blinking} % of a core while the cursor blinks," \
     "${steady} % once it is steady; Xvfb ${blinking_x} % while steady"
 if [[ ${MEASURE_LIMITS:-0} == 1 ]]; then
-    (($(tr -d . <<<"$blinking") <= 30)) || fail "the open entry uses ${blinking} % of a core"
+    (($(tr -d . <<<"$steady") <= 30)) || fail "the idle entry uses ${steady} % of a core"
 fi
 press ctrl+alt+Escape
 wait_exit 3

@@ -31,6 +31,9 @@ xs_cleanup() {
     rm -rf "$xs_work"
 }
 trap xs_cleanup EXIT
+# What runs in sessions of its own gets no signal from the terminal: interrupting the
+# journey must still end it through the cleanup.
+trap 'exit 130' INT TERM HUP
 
 elapsed() {  # seconds since the journey began, to 0.1 s
     local ms=$((($(date +%s%N) - xs_begun) / 1000000))

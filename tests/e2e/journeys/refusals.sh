@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A refused entry (sides 1, 2, 3: 1 + 2 is not longer than 3) and a refused answer,
-# then the try-again answer to a fresh entry.
+# then the restart answer back to the title screen and a fresh entry.
 #   refusals.sh TRIANGLE READ_SCREEN
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -37,13 +37,20 @@ ok "the refused answer: the message in colour 12, the rest of the prompt kept"
 wait_for 21 1 "$prompt" 7 5
 ok "the prompt again"
 
-enter t
+# The restart answer: the title screen again (a picture of another height in the same
+# full-screen window), and after its key a fresh entry.
+enter r
+wait_for 26 28 "Press any key to continue..." 7
+[[ $(screen_rows) == 30 ]] || fail "the title screen reads as $(screen_rows) rows, not 30"
+expect 6 10 "THIS PROGRAM SOLVES A TRIANGLE'S REMAINING SIDE(S) AND ANGLE(S)" 15
+ok "the restart answer: the title screen"
+press space
 wait_for 1 1 "Enter the sides and" 9
 expect 3 1 "Side a? " 7
 for row in 4 5 6 21; do
     expect_row $row ""
 done
-ok "the try-again answer: a fresh entry"
+ok "a fresh entry"
 
 press ctrl+alt+Escape
 wait_exit 3
