@@ -5,15 +5,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-run_suite() {
+build_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs")
 }
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=address
-run_suite build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=thread
+run_tests() {
+  local dir=$1; shift
+  (cd "$dir" && ctest --output-on-failure "$@")
+}
+# The tests of the real window (each with an X server of its own) run after the rest,
+# a few at a time, so that their timing does not depend on the load of the unit tests.
+build_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tests build -j"$jobs" -LE 'window|journey'
+run_tests build -j4 -L 'window|journey'
+build_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=address
+run_tests build-asan -j"$jobs" -LE 'window|journey'
+run_tests build-asan -j4 -L 'window|journey'
+# Under ThreadSanitizer the real window runs many times slower: its tests run one at a
+# time, and the journeys (the same program, already run twice above) not at all.
+build_suite build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRIANGLE_SANITIZE=thread
+run_tests build-tsan -j"$jobs" -LE 'window|journey'
+run_tests build-tsan -j1 -L window
 
 # ---- Fuzzing: each libFuzzer target briefly, from the checked-in corpus ----
 scripts/fuzz.sh 20
