@@ -27,7 +27,9 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 class ErrorReport : public testing::TestWithParam<std::tuple<ErrorCase, bool>> {};
 
 TEST_P(ErrorReport, NamesTheStatementAndGoesOnOrEnds) {
-    const auto& [c, yes] = GetParam();
+    // Named copies rather than a structured binding, which clang's lambdas cannot capture.
+    const ErrorCase& c = std::get<0>(GetParam());
+    const bool yes = std::get<1>(GetParam());
     headless::HeadlessHost host;
     host.answer_errors({yes});
     bool went_on = false;
