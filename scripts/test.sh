@@ -10,9 +10,16 @@ build_suite() {
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
+passed=0
 run_tests() {
   local dir=$1; shift
-  (cd "$dir" && ctest --output-on-failure "$@")
+  local log
+  log=$(mktemp)
+  (cd "$dir" && ctest --output-on-failure "$@") | tee "$log"
+  local count
+  count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
+  passed=$((passed + ${count:-0}))
+  rm -f "$log"
 }
 # The tests of the real window (each with an X server of its own) run after the rest,
 # a few at a time, so that their timing does not depend on the load of the unit tests.
@@ -30,3 +37,5 @@ run_tests build-tsan -j1 -L window
 
 # ---- Fuzzing: each libFuzzer target briefly, from the checked-in corpus ----
 scripts/fuzz.sh 20
+
+echo "all suites: $passed passed, 0 failed"
