@@ -44,8 +44,14 @@ std::string error_message(int code) {
 }
 
 void Facility::statement_check(unsigned statement) {
-    event_pending_.store(false, std::memory_order_relaxed);
-    while (paused() || ending()) {
+    // Sequentially consistent with the window's stores: a pause or stop request that
+    // comes while the flag is cleared is either seen below or leaves the flag set, never
+    // lost behind a store that was still in flight (x86 lets a load pass an earlier store).
+    event_pending_.store(false, std::memory_order_seq_cst);
+    const auto holding = [this] {
+        return paused_.load(std::memory_order_seq_cst) || ending_.load(std::memory_order_seq_cst);
+    };
+    while (holding()) {
         if (ending())
             stop_program_thread();
         host_.sleep_ms(10);
@@ -109,16 +115,16 @@ void Facility::key_pressed(Key key) {
 }
 
 void Facility::pause_pressed() {
-    paused_.store(true, std::memory_order_release);
-    event_pending_.store(true, std::memory_order_release);
+    paused_.store(true, std::memory_order_seq_cst);
+    event_pending_.store(true, std::memory_order_seq_cst);
 }
 
 void Facility::request_stop() {
     stop_requested_.store(true, std::memory_order_release);
     // The facility acts on a stop request at once: the program's thread stops at its
     // next statement boundary or when its open entry returns.
-    ending_.store(true, std::memory_order_release);
-    event_pending_.store(true, std::memory_order_release);
+    ending_.store(true, std::memory_order_seq_cst);
+    event_pending_.store(true, std::memory_order_seq_cst);
 }
 
 std::optional<Key> Facility::take_key() {
