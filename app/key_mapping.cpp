@@ -140,6 +140,29 @@ std::optional<std::uint8_t> control_byte(SDL_Keycode code) {
     }
 }
 
+// Ctrl with a letter, [, \, ] or 6 types the PC's control byte (Ctrl+G the bell, Ctrl+K
+// and the like the codes an entry ignores). X11 turns these into control characters,
+// which SDL never sends as text, so none of them arrives twice.
+std::optional<std::uint8_t> control_combination(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z)
+        return static_cast<std::uint8_t>(code - SDLK_a + 1);
+    switch (code) {
+        case SDLK_LEFTBRACKET:
+            return 27;
+        case SDLK_BACKSLASH:
+            return 28;
+        case SDLK_RIGHTBRACKET:
+            return 29;
+        case SDLK_6:
+            return 30;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 10;  // Ctrl+Enter is a line feed on a PC
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point) {
@@ -185,6 +208,9 @@ KeyDecision decide_key(const SDL_Keysym& keysym, bool repeat) {
             return {KeyAction::Stop, {}};
         return {KeyAction::NextPresentation, {}};
     }
+    if (ctrl && !alt && !(keysym.mod & KMOD_MODE))
+        if (const auto byte = control_combination(code))
+            return {KeyAction::Key, screen::Key::character(*byte)};
     if (const auto byte = control_byte(code))
         return {KeyAction::Key, screen::Key::character(*byte)};
     if (const auto scan = special_scan_code(code, keysym.mod & KMOD_NUM))

@@ -59,6 +59,17 @@ TEST(KeyPresses, MeanWhatAPcKeyboardMeans) {
          KeyAction::NextPresentation, 0, 0},
         {"held Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, true, KeyAction::None, 0,
          0},
+        {"Ctrl+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, false, KeyAction::Key, 1, 0},
+        {"Ctrl+G, the bell", SDLK_g, SDL_SCANCODE_G, KMOD_RCTRL, false, KeyAction::Key, 7, 0},
+        {"Ctrl+Shift+Z", SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT, false, KeyAction::Key,
+         26, 0},
+        {"Ctrl+]", SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, KMOD_LCTRL, false, KeyAction::Key,
+         29, 0},
+        {"Ctrl+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LCTRL, false, KeyAction::Key, 10, 0},
+        {"Ctrl+Alt+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL | KMOD_LALT, false, KeyAction::None, 0,
+         0},
+        {"Ctrl+5 is no control byte", SDLK_5, SDL_SCANCODE_5, KMOD_LCTRL, false, KeyAction::None, 0,
+         0},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
