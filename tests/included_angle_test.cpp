@@ -105,7 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   angle_line("Angle C is: 30")},
                                  {" 5.999999", " 6", " 5.999999"},
                                  false,
-                                 {609}}),
+                                 {609}},
+                    // The squares and the difference in double would give side .1
+                    // and angle B 59.9999.
+                    IncludedCase{"tenths_need_the_extended_difference",
+                                 {.b = 0.1, .c = 0.1, .A = 60},
+                                 {"Side a is: .0999", angle_line("Angle B is: 60"),
+                                  angle_line("Angle C is: 60")},
+                                 {" .11547", " .11547", " .11547"},
+                                 true,
+                                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IncludedAngle, LawOfCosinesToTheLastBit) {

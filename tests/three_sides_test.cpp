@@ -127,7 +127,25 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        std::nullopt,
                        {}},
-        ThreeSidesCase{"vanishing_A", 0.000000001, 1, 1, {" 0", " 0", " 180"}, {}, false, {}}),
+        ThreeSidesCase{"vanishing_A", 0.000000001, 1, 1, {" 0", " 0", " 180"}, {}, false, {}},
+        // Tenths: the law of cosines formed in double, or its quotient rounded only
+        // once, turns the first verdict into FAILED and shows the second B as 90.
+        ThreeSidesCase{"tenths_need_the_extended_quotient",
+                       0.4,
+                       0.3,
+                       0.5,
+                       {" 53.1301", " 36.8698", " 90"},
+                       {" .5", " .5", " .5"},
+                       true,
+                       {}},
+        ThreeSidesCase{"tenths_right_B_just_below_ninety",
+                       0.4,
+                       0.5,
+                       0.3,
+                       {" 53.1301", " 89.9999", " 36.8698"},
+                       {" .5", " .5", " .499999"},
+                       false,
+                       {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The last bits that decide the display: the quotient stored as a double before the
