@@ -20,7 +20,6 @@ static_assert(kNoticeBlanks.size() == title_texts::kNotice.size());
 
 Section Program::restart() {
     using screen::round_to_integer;
-    io_.boundary(21);
 
     // A whole-pixel or whole-cell position from the layout origin: the offset is
     // added in single precision, as the origin is held.
