@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_host.h"
+#include "session.h"
 #include "solver.h"
 
 namespace {
@@ -257,6 +258,27 @@ TEST(AreaLine, ItemThatDoesNotFitStartsOnTheNextRow) {
         });
         EXPECT_EQ(from_column(host, 3, 45), c.row3) << c.side;
         EXPECT_EQ(host.row_trimmed(4), c.row4) << c.side;
+    }
+}
+
+// Typed sides in tenths, where the order of Heron's product decides the last digit:
+// multiplied in any other order, 1.5, 3.6, 3.9 would show 2.7 and 4.5, 4.5, 5.4 9.7199.
+TEST(AreaLine, TypedTenthsShowTheRadicandFormedLeftToRight) {
+    const struct {
+        const char* sides[3];
+        const char* row3;
+    } cases[] = {
+        {{"3.9", "3.6", "1.5"}, "Triangle area is: 2.6999"},
+        {{"4.5", "4.5", "5.4"}, "Triangle area is: 9.720000000000001"},
+    };
+    for (const auto& c : cases) {
+        headless::HeadlessHost host;
+        session::pass_title_screen(host);
+        for (const char* side : c.sides)
+            host.enter(side);
+        EXPECT_EQ(host.run(), 0);
+        EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!") << c.sides[0];
+        EXPECT_EQ(from_column(host, 3, 45), c.row3) << c.sides[0];
     }
 }
 
