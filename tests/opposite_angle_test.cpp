@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Side c is: 2.772"},
                      nullptr,
                      true},
+        // The third side from the given side over its sine, then times the sine:
+        // the sine first would give 3.
+        OppositeCase{"third_side_divides_first",
+                     {.a = 7, .b = 5, .A = 120},
+                     {angle_line("Angle B is: 38.2132"), angle_line("Angle C is: 21.7867"),
+                      "Side c is: 2.9999"},
+                     " 8.082903",
+                     true},
         OppositeCase{"B_given_with_a_and_b",
                      {.a = 7, .b = 5, .B = 40},
                      {angle_line("Angle A is: 64.1452"), angle_line("Angle C is: 75.8547"),
@@ -207,6 +215,40 @@ TEST(OppositeAngleSession, TheSameTriangleNamedThreeWays) {
         EXPECT_EQ(host.run(), 0);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(host.row_trimmed(12 + i), entry.rows[i]) << i;
+    }
+}
+
+// One isosceles triangle through all six blocks: the radian value of the earlier
+// letter is subtracted from pi first, so the third angle shows 119.9999 exactly where
+// the computed angle's letter comes before the given one's.
+TEST(OppositeAngleSession, ThirdAngleSubtractsTheEarlierLetterFirst) {
+    struct Typed {
+        const char* fields[6];  // a, b, c, A, B, C
+        std::string rows[3];
+    };
+    const Typed entries[] = {
+        {{"1", "1", "", "30", "", ""},
+         {angle_line("Angle B is: 30"), angle_line("Angle C is: 120"), "Side c is: 1.732"}},
+        {{"1", "", "1", "30", "", ""},
+         {angle_line("Angle B is: 120"), angle_line("Angle C is: 30"), "Side b is: 1.732"}},
+        {{"1", "1", "", "", "30", ""},
+         {angle_line("Angle A is: 30"), angle_line("Angle C is: 119.9999"), "Side c is: 1.732"}},
+        {{"", "1", "1", "", "30", ""},
+         {angle_line("Angle A is: 120"), angle_line("Angle C is: 30"), "Side a is: 1.732"}},
+        {{"1", "", "1", "", "", "30"},
+         {angle_line("Angle A is: 30"), angle_line("Angle B is: 119.9999"), "Side b is: 1.732"}},
+        {{"", "1", "1", "", "", "30"},
+         {angle_line("Angle A is: 119.9999"), angle_line("Angle B is: 30"), "Side a is: 1.732"}},
+    };
+    for (const Typed& entry : entries) {
+        headless::HeadlessHost host;
+        session::pass_title_screen(host);
+        for (const char* field : entry.fields)
+            host.enter(field);
+        EXPECT_EQ(host.run(), 0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(host.row_trimmed(12 + i), entry.rows[i]) << i;
+        EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
     }
 }
 
