@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  std::nullopt,
                                  {}},
+                    // The cosine term is (b + b) times c, then times the cosine; c
+                    // times the cosine first would give side a 5 and B 59.9999.
+                    IncludedCase{"isosceles_sixty",
+                                 {.b = 5, .c = 5, .A = 60},
+                                 {"Side a is: 4.9999", angle_line("Angle B is: 60"),
+                                  angle_line("Angle C is: 60")},
+                                 {" 5.773502", " 5.773502", " 5.773502"},
+                                 true,
+                                 {}},
                     IncludedCase{"right_angle_given",
                                  {.b = 4, .c = 3, .A = 90},
                                  {"Side a is: 5", angle_line("Angle B is: 53.1301"),

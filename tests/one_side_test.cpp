@@ -53,6 +53,8 @@ const std::string kCMinus10Down = angle_line("Angle C is:-10.0001");
 const std::string kAMinus10 = angle_line("Angle A is:-10");
 const std::string kC0 = angle_line("Angle C is: 0");
 const std::string kA0 = angle_line("Angle A is: 0");
+const std::string kA40 = angle_line("Angle A is: 40");
+const std::string kA50 = angle_line("Angle A is: 50");
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, OneSide,
@@ -112,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.a = 5, .B = 90, .C = 90},
                                 {kA0.c_str(), nullptr, nullptr},
                                 nullptr,
+                                true},
+                    // A side is the sine times the given side, then divided by the
+                    // other sine: a ratio of the sines first would show b as 7 here,
+                    // the given side over its sine first would show b as .9999 below.
+                    OneSideCase{"side_times_sine_first",
+                                {.a = 7, .B = 40, .C = 100},
+                                {kA40.c_str(), "Side b is: 6.9999", "Side c is: 10.7246"},
+                                " 10.89007",
+                                true},
+                    OneSideCase{"divided_by_the_sine_last",
+                                {.a = 1, .B = 50, .C = 80},
+                                {kA50.c_str(), "Side b is: 1", "Side c is: 1.2855"},
+                                " 1.305407",
                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 

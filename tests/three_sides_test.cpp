@@ -87,6 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {" 5.773502", " 5.773502", " 5.773502"},
                        true,
                        {}},
+        // B from sine(A) times b, then over a; C from pi minus A, then minus B: either
+        // the other way shows 59.9999 for B or for C.
+        ThreeSidesCase{"equilateral_of_threes",
+                       3,
+                       3,
+                       3,
+                       {" 59.9999", " 60", " 60"},
+                       {" 3.464101", " 3.464101", " 3.464101"},
+                       true,
+                       {}},
         ThreeSidesCase{"obtuse_B_comes_out_acute",
                        3,
                        7,
