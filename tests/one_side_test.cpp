@@ -51,6 +51,7 @@ const std::string kA133 = angle_line("Angle A is: 133.3999");
 const std::string kCMinus10 = angle_line("Angle C is:-10");
 const std::string kCMinus10Down = angle_line("Angle C is:-10.0001");
 const std::string kAMinus10 = angle_line("Angle A is:-10");
+const std::string kBMinus10 = angle_line("Angle B is:-10");
 const std::string kC0 = angle_line("Angle C is: 0");
 const std::string kA0 = angle_line("Angle A is: 0");
 const std::string kA40 = angle_line("Angle A is: 40");
@@ -95,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kAMinus10.c_str(), "Side a is:-.8817", "Side b is: 5.0771"},
                                 nullptr,
                                 std::nullopt},
+                    OneSideCase{"negative_B_cut_toward_zero",
+                                {.c = 5, .A = 100.00005, .C = 90},
+                                {kBMinus10.c_str(), "Side a is: 4.924", "Side b is:-.8683"},
+                                " 5",
+                                true},
                     OneSideCase{"zero_C_opposite_the_given_side",
                                 {.c = 5, .A = 100, .B = 80},
                                 {kC0.c_str(), nullptr, nullptr},
