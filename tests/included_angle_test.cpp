@@ -33,10 +33,9 @@ TEST_P(IncludedAngle, ShowsTheSideTheAnglesAndTheCheck) {
         solving::run_section(t.given, &solver::Program::two_sides, 3, 12, answers);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(out.result_rows[i], t.rows[i]) << i;
-    const char* labels[3] = {"a/sin(A) =", "b/sin(B) =", "c/sin(C) ="};
     for (int i = 0; i < 3; ++i) {
         if (t.ratios[i]) {
-            EXPECT_EQ(out.ratio_rows[i], std::string(labels[i]) + t.ratios[i]) << i;
+            EXPECT_EQ(out.ratio_rows[i], std::string(solving::kRatioLabels[i]) + t.ratios[i]) << i;
         }
     }
     if (t.passed) {

@@ -30,11 +30,8 @@ TEST_P(OppositeAngle, ShowsTheAnglesTheSideAndTheCheck) {
     const solving::Outcome out = solving::run_section(t.given, &solver::Program::two_sides, 3, 12);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(out.result_rows[i], t.rows[i]) << i;
-    if (t.ratio) {
-        const char* labels[3] = {"a/sin(A) =", "b/sin(B) =", "c/sin(C) ="};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(out.ratio_rows[i], std::string(labels[i]) + t.ratio) << i;
-    }
+    if (t.ratio)
+        solving::expect_ratio_rows(out, t.ratio);
     if (t.passed) {
         EXPECT_EQ(out.verdict, solving::verdict_text(*t.passed));
     }

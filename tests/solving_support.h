@@ -67,6 +67,15 @@ inline Outcome run_section(const Given& given, void (solver::Program::*section)(
     return outcome;
 }
 
+// The labels of the self-check's ratio lines, rows 17 to 19.
+inline constexpr const char* kRatioLabels[3] = {"a/sin(A) =", "b/sin(B) =", "c/sin(C) ="};
+
+// The three ratio lines, each showing the same number item text.
+inline void expect_ratio_rows(const Outcome& outcome, const std::string& ratio) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(outcome.ratio_rows[i], std::string(kRatioLabels[i]) + ratio) << i;
+}
+
 inline const char* verdict_text(bool passed) {
     return passed ? "Self control PASSED!" : "Self control FAILED!";
 }

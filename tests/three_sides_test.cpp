@@ -35,10 +35,9 @@ TEST_P(ThreeSides, ShowsTheAnglesAndTheCheck) {
     const char* labels[3] = {"Angle A is:", "Angle B is:", "Angle C is:"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(out.result_rows[i], angle_line(std::string(labels[i]) + t.angles[i])) << i;
-    const char* ratio_labels[3] = {"a/sin(A) =", "b/sin(B) =", "c/sin(C) ="};
     for (int i = 0; i < 3; ++i) {
         if (t.ratios[i]) {
-            EXPECT_EQ(out.ratio_rows[i], std::string(ratio_labels[i]) + t.ratios[i]) << i;
+            EXPECT_EQ(out.ratio_rows[i], std::string(solving::kRatioLabels[i]) + t.ratios[i]) << i;
         }
     }
     if (t.passed) {
