@@ -89,6 +89,13 @@ start_program() {
     program=$!
     rc=""
 }
+# Starts the program and waits, with the keyboard on its window, for the title screen.
+open_title_screen() {
+    start_program
+    wait_window
+    focus_on "$window"
+    wait_for 26 28 "Press any key to continue..." 7
+}
 # The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
 window_named() {
     xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": " | tail -1 | awk '{print $1}'

@@ -21,10 +21,7 @@ close_with() {
     ok "$1 $2: exit code 0 after ${ended_ms} ms"
 }
 
-start_program
-wait_window
-focus_on "$window"
-wait_for 26 28 "Press any key to continue..." 7
+open_title_screen
 press space
 wait_for 3 1 "Side a? " 7
 enter 3 4 5

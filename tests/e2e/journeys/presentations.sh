@@ -7,10 +7,7 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 
 start_x 1280x1024
 start_wm
-start_program
-wait_window
-focus_on "$window"
-wait_for 26 28 "Press any key to continue..." 7
+open_title_screen
 press space
 wait_for 3 1 "Side a? " 7
 type_text 3

@@ -6,10 +6,7 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 
 start_x 1280x1024
 start_wm
-start_program
-wait_window
-focus_on "$window"
-wait_for 26 28 "Press any key to continue..." 7
+open_title_screen
 
 press x
 wait_for 3 1 "Side a? " 7
