@@ -44,5 +44,5 @@ echo "open entry on a ${size} screen: the program ${blinking} % of a core while 
 if [[ ${MEASURE_LIMITS:-0} == 1 ]]; then
     (($(tr -d . <<<"$steady") <= 30)) || fail "the idle entry uses ${steady} % of a core"
 fi
-press ctrl+alt+Escape
+close_window
 wait_exit 3

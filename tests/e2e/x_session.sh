@@ -152,6 +152,12 @@ focus_on() {
     done
     fail "the window $1 did not get the keyboard (focus on $(xdotool getwindowfocus))"
 }
+# Closes the program's window through the window manager, with the mouse over it as a
+# person's would be (evilwm acts on the window that has the focus).
+close_window() {
+    focus_on "$window"
+    press ctrl+alt+Escape
+}
 # Waits up to $1 seconds for the program to end; sets rc to its exit code, or timeout.
 wait_exit() {
     rc=timeout

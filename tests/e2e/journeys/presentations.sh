@@ -82,7 +82,7 @@ wait_for 5 1 "Side c? " 7
 expect 4 1 "Side b? 4" 7
 ok "the entry went on throughout"
 
-press ctrl+alt+Escape
+close_window
 wait_exit 3
 [[ $rc == 0 ]] || fail "closing the window: exit code $rc"
 ok "closed, exit code 0"

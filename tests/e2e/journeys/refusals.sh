@@ -49,7 +49,7 @@ for row in 4 5 6 21; do
 done
 ok "a fresh entry"
 
-press ctrl+alt+Escape
+close_window
 wait_exit 3
 [[ $rc == 0 ]] || fail "closing the window in the entry: exit code $rc"
 ok "closed, exit code 0"

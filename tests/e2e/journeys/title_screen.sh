@@ -47,7 +47,7 @@ for row in 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25; do
 done
 ok "a key leads to the entry screen"
 
-press ctrl+alt+Escape
+close_window
 wait_exit 5
 [[ $rc == 0 ]] || fail "closing the window: exit code $rc"
 ok "closed, exit code 0"
