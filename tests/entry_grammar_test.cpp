@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "test_names.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedNumber{"12345678901234567890", "12345678901234567890",
                                 1.2345678901234567e19},
                     TypedNumber{"\"5\"", "\"5\"", 5}, TypedNumber{"\"5\"6", "\"5\"", 5},
-                    TypedNumber{"1x\t", "1", 1}));
+                    TypedNumber{"1x\t", "1", 1}),
+    [](const auto& info) { return test_names::spelled(info.param.keys); });
 
 TEST(TypedIntoDouble, TargetFollowsTheTextAfterEveryKey) {
     headless::HeadlessHost host;
@@ -83,6 +85,10 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kAllOnes = 18446744073709551615.0;
 
 class NumericField : public testing::TestWithParam<Field> {};
+
+std::string field_name(const testing::TestParamInfo<Field>& info) {
+    return test_names::spelled(info.param.text);
+}
 
 TEST_P(NumericField, IsJudgedAndValued) {
     const Field& row = GetParam();
@@ -121,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         Field{"4940656E-330", std::numeric_limits<double>::denorm_min()},
         Field{"4940655E-330", std::nullopt}, Field{"49406559E-331", std::nullopt},
         Field{"49406564E-331", std::numeric_limits<double>::denorm_min()}, Field{"1E-32", 1e-32},
-        Field{"1E+5", 1e5}, Field{"1.0E5", 1e5}, Field{"0.5e1", 5}, Field{"-1D2", -100}));
+        Field{"1E+5", 1e5}, Field{"1.0E5", 1e5}, Field{"0.5e1", 5}, Field{"-1D2", -100}),
+    field_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Radix, NumericField,
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Field{"&B" + repeated('1', 64), kAllOnes},
                     Field{"&B" + repeated('1', 65), std::nullopt}, Field{"&B102", std::nullopt},
                     Field{"&X1", std::nullopt}, Field{"&-1", std::nullopt},
-                    Field{"-&H1", std::nullopt}, Field{"+&H1", std::nullopt}));
+                    Field{"-&H1", std::nullopt}, Field{"+&H1", std::nullopt}),
+    field_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, NumericField,
@@ -148,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Field{"--1", std::nullopt}, Field{"1-", std::nullopt},
                     Field{" 1", std::nullopt}, Field{"1 ", std::nullopt}, Field{"1f", std::nullopt},
                     Field{"1EE", std::nullopt}, Field{"+1", std::nullopt}, Field{"1e-0", 1},
-                    Field{"123.", 123}));
+                    Field{"123.", 123}),
+    field_name);
 
 TEST(SingleField, QuotesAndCommas) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{

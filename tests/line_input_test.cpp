@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "headless_host.h"
+#include "test_names.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextEntry{"a\n\v\f\x1c\x1d\x1e\x1f"
                               "b",
                               "ab", "ab"},
-                    TextEntry{"\x01\xf8", "\x01\xf8", "\x01\xf8"}));
+                    TextEntry{"\x01\xf8", "\x01\xf8", "\x01\xf8"}),
+    [](const auto& info) { return test_names::spelled(info.param.keys); });
 
 TEST(LineInput, SpecialKeysDoNothing) {
     HeadlessHost host;

@@ -8,6 +8,7 @@
 
 #include "number_text.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ constexpr CutCase kCutCases[] = {
     {-10, kZero, -10, "-10 "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Doubles, CutAndText, testing::ValuesIn(kCutCases));
+INSTANTIATE_TEST_SUITE_P(Doubles, CutAndText, testing::ValuesIn(kCutCases), [](const auto& info) {
+    return test_names::spelled_number(info.param.value) +
+           (info.param.rounding == Rounding::Down ? "_down" : "_toward_zero");
+});
 
 TEST(CutForDisplay, PassesInfinityAndNanThrough) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -10,6 +10,7 @@
 
 #include "headless_host.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -67,12 +68,12 @@ TEST_P(WaitDuration, LastsItsStepsFromAnyPhaseOfTheFirstStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, WaitDuration,
-                         testing::Values(DurationCase{0.0f, 1, 0, 55},
-                                         DurationCase{0.1f, 2, 55, 110},
-                                         DurationCase{1.0f, 19, 989, 1044},
-                                         DurationCase{3.0f, 55, 2967, 3022},
-                                         DurationCase{4.0f, 73, 3956, 4011}));
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, WaitDuration,
+    testing::Values(DurationCase{0.0f, 1, 0, 55}, DurationCase{0.1f, 2, 55, 110},
+                    DurationCase{1.0f, 19, 989, 1044}, DurationCase{3.0f, 55, 2967, 3022},
+                    DurationCase{4.0f, 73, 3956, 4011}),
+    [](const auto& info) { return test_names::spelled_number(info.param.seconds) + "_s"; });
 
 TEST(WaitSeconds, AcrossMidnightLastsAsLongAsAnyOther) {
     // The timer reads 86397.03125 from 86397.006 s on.
