@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "font.h"
 #include "frame_render.h"
+#include "glyph_match.h"
 #include "palette.h"
 
 namespace {
@@ -15,31 +15,22 @@ using screen::FramePhase;
 using screen::kPaletteRgb;
 using screen::ScreenState;
 
-// The 8 x 16 pixels of the cell at (row, column) as palette colours: ink or paper.
-struct CellPicture {
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t at(int x, int y) const { return pixels[y * 8 + x]; }
-};
+using Frame = std::vector<std::uint32_t>;
 
-CellPicture picture_of(const std::vector<std::uint32_t>& frame, int row, int column) {
-    CellPicture cell;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x)
-            cell.pixels.push_back(frame[((row - 1) * 16 + y) * 640 + (column - 1) * 8 + x]);
-    return cell;
+// True when the cell at (row, column) shows glyph `code` in `ink` on `paper`, over its
+// first `rows` pixel rows.
+testing::AssertionResult shows_glyph(const Frame& frame, int row, int column, std::uint8_t code,
+                                     std::uint32_t ink, std::uint32_t paper, int rows = 16) {
+    const auto wrong = glyphs::glyph_mismatch(frame, row, column, code, ink, paper, rows);
+    if (!wrong)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << std::hex << "pixel " << wrong->x << "," << wrong->y
+                                       << " is " << wrong->seen << ", want " << wrong->wanted;
 }
 
-// True when the cell shows glyph `code` in `ink` on `paper`, over its first `rows` pixel rows.
-testing::AssertionResult shows_glyph(const CellPicture& cell, std::uint8_t code, std::uint32_t ink,
-                                     std::uint32_t paper, int rows = 16) {
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const std::uint32_t want = (screen::glyph_row(code, y) & (0x80 >> x)) ? ink : paper;
-            if (cell.at(x, y) != want)
-                return testing::AssertionFailure() << std::hex << "pixel " << x << "," << y
-                                                   << " is " << cell.at(x, y) << ", want " << want;
-        }
-    return testing::AssertionSuccess();
+// Pixel (x, y) of the cell at (row, column).
+std::uint32_t cell_pixel(const Frame& frame, int row, int column, int x, int y) {
+    return frame[((row - 1) * 16 + y) * 640 + (column - 1) * 8 + x];
 }
 
 TEST(FrameRender, BlinkingCellsAlternateBetweenTheirForegroundAndBackground) {
@@ -55,8 +46,8 @@ TEST(FrameRender, BlinkingCellsAlternateBetweenTheirForegroundAndBackground) {
         SCOPED_TRACE(phase.blink_visible ? "on phase" : "off phase");
         const auto frame = screen::render_frame(state, {phase.blink_visible, true});
         ASSERT_EQ(frame.size(), 640u * 400);
-        EXPECT_TRUE(shows_glyph(picture_of(frame, 5, 10), 'A', phase.blinking_ink, kPaletteRgb[1]));
-        EXPECT_TRUE(shows_glyph(picture_of(frame, 5, 11), 'A', kPaletteRgb[12], kPaletteRgb[1]));
+        EXPECT_TRUE(shows_glyph(frame, 5, 10, 'A', phase.blinking_ink, kPaletteRgb[1]));
+        EXPECT_TRUE(shows_glyph(frame, 5, 11, 'A', kPaletteRgb[12], kPaletteRgb[1]));
     }
 }
 
@@ -73,12 +64,12 @@ TEST(FrameRender, TextCursorShowsOnlyDuringLineInputAndInItsOnPhase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cursor_in_state << c.cursor_phase);
         state.cursor_visible = c.cursor_in_state;
-        const auto cell = picture_of(screen::render_frame(state, {true, c.cursor_phase}), 3, 9);
+        const Frame frame = screen::render_frame(state, {true, c.cursor_phase});
         // The glyph stays readable above the underline.
-        EXPECT_TRUE(shows_glyph(cell, '7', kPaletteRgb[14], kPaletteRgb[0], 14));
-        const bool underlined = cell.at(0, 14) == kPaletteRgb[14] &&
-                                cell.at(7, 15) == kPaletteRgb[14] &&
-                                cell.at(3, 14) == kPaletteRgb[14];
+        EXPECT_TRUE(shows_glyph(frame, 3, 9, '7', kPaletteRgb[14], kPaletteRgb[0], 14));
+        const bool underlined = cell_pixel(frame, 3, 9, 0, 14) == kPaletteRgb[14] &&
+                                cell_pixel(frame, 3, 9, 7, 15) == kPaletteRgb[14] &&
+                                cell_pixel(frame, 3, 9, 3, 14) == kPaletteRgb[14];
         EXPECT_EQ(underlined, c.underline);
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "font.h"
+#include "glyph_match.h"
 #include "headless_host.h"
 #include "solver.h"
 #include "title_texts.h"
@@ -58,20 +59,14 @@ TitleRun title_with_key(std::string_view key) {
 testing::AssertionResult shows_text(const ScreenState& s, int row, int column,
                                     std::string_view text, int colour) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int x0 = 8 * (column - 1 + static_cast<int>(i)), y0 = 16 * (row - 1);
-        const auto code = static_cast<std::uint8_t>(text[i]);
-        for (int gy = 0; gy < 16; ++gy) {
-            for (int gx = 0; gx < 8; ++gx) {
-                const bool ink = screen::glyph_row(code, gy) & (0x80 >> gx);
-                const int expected = ink ? colour : 0;
-                const int actual = s.pixel(x0 + gx, y0 + gy);
-                if (actual != expected)
-                    return testing::AssertionFailure()
-                           << "'" << text[i] << "' at row " << row << ", column "
-                           << column + static_cast<int>(i) << ": pixel (" << x0 + gx << ","
-                           << y0 + gy << ") is " << actual << ", not " << expected;
-            }
-        }
+        const int at = column + static_cast<int>(i);
+        const auto wrong = glyphs::glyph_mismatch(s.pixels, row, at,
+                                                  static_cast<std::uint8_t>(text[i]), colour, 0);
+        if (wrong)
+            return testing::AssertionFailure()
+                   << "'" << text[i] << "' at row " << row << ", column " << at << ": pixel ("
+                   << 8 * (at - 1) + wrong->x << "," << 16 * (row - 1) + wrong->y << ") is "
+                   << wrong->seen << ", not " << wrong->wanted;
     }
     return testing::AssertionSuccess();
 }

@@ -4,7 +4,7 @@
 #include <limits>
 #include <sstream>
 
-#include "font.h"
+#include "glyph_match.h"
 #include "palette.h"
 
 namespace e2e {
@@ -138,19 +138,9 @@ int palette_index(std::uint32_t rgb) {
     return -1;
 }
 
-bool glyph_fits(const std::vector<int>& logical, int x0, int y0, int code, int foreground) {
-    for (int y = 0; y < 16; ++y) {
-        const std::uint8_t bits = screen::glyph_row(static_cast<std::uint8_t>(code), y);
-        for (int x = 0; x < 8; ++x) {
-            const bool lit = logical[(y0 + y) * 640 + x0 + x] == foreground;
-            if (lit != ((bits & (0x80 >> x)) != 0))
-                return false;
-        }
-    }
-    return true;
-}
-
-ReadCell read_cell(const std::vector<int>& logical, int x0, int y0) {
+// The cell at (row, column), both from 1.
+ReadCell read_cell(const std::vector<int>& logical, int row, int column) {
+    const int x0 = 8 * (column - 1), y0 = 16 * (row - 1);
     std::array<int, 2> colours{-2, -2};
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -174,7 +164,8 @@ ReadCell read_cell(const std::vector<int>& logical, int x0, int y0) {
     for (int pick = 0; pick < 2; ++pick) {
         const int foreground = colours[pick], background = colours[1 - pick];
         for (int code = 0; code < 256; ++code) {
-            if (!glyph_fits(logical, x0, y0, code, foreground))
+            if (glyphs::glyph_mismatch(logical, row, column, static_cast<std::uint8_t>(code),
+                                       foreground, background))
                 continue;
             const ReadCell found{static_cast<std::uint8_t>(code), foreground, background, true};
             if (background == 0)
@@ -205,9 +196,9 @@ std::vector<int> sample_logical(const Image& shot, int width, int height, int x0
 ReadScreen read_cells(const std::vector<int>& logical, int rows) {
     ReadScreen screen{rows, {}};
     screen.cells.reserve(static_cast<std::size_t>(rows) * 80);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < 80; ++column)
-            screen.cells.push_back(read_cell(logical, column * 8, row * 16));
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= 80; ++column)
+            screen.cells.push_back(read_cell(logical, row, column));
     return screen;
 }
 
