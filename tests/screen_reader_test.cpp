@@ -2,8 +2,8 @@
 // factors a real monitor gives.
 #include <gtest/gtest.h>
 
-#include "frame_render.h"
 #include "screen_reader.h"
+#include "stretched_screenshot.h"
 
 namespace {
 
@@ -19,27 +19,15 @@ screen::ScreenState text_screen_with(const std::vector<std::pair<int, std::strin
     return state;
 }
 
-// Nearest-neighbour stretch, rounding pixel ties the way a renderer might.
-e2e::Image stretch(const std::vector<std::uint32_t>& frame, int height, int out_w, int out_h) {
-    e2e::Image image{out_w, out_h,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(out_w) * out_h)};
-    for (int y = 0; y < out_h; ++y)
-        for (int x = 0; x < out_w; ++x)
-            image.rgb[static_cast<std::size_t>(y) * out_w + x] =
-                frame[static_cast<std::size_t>(y * height / out_h) * 640 + x * 640 / out_w];
-    return image;
-}
-
 TEST(ScreenReader, ReadsTextBackAtIntegerAndFractionalFactors) {
     const auto state = text_screen_with({{1, "Enter the sides and"},
                                          {3, "Side a? 3"},
                                          {8, "Angle A is: 36.8698 \xF8"},
                                          {25, "Last row"}});
-    const auto frame = screen::render_frame(state, {});
     for (auto [w, h] : {std::pair{640, 400}, {1280, 800}, {1366, 768}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const auto read = e2e::read_cells(
-            e2e::sample_logical(stretch(frame, 400, w, h), 640, 400, 0, 0, w, h), 25);
+            e2e::sample_logical(stretched_screenshot(state, w, h), 640, 400, 0, 0, w, h), 25);
         EXPECT_EQ(read.row_trimmed(1), "Enter the sides and");
         EXPECT_EQ(read.row_trimmed(3), "Side a? 3");
         EXPECT_EQ(read.row_trimmed(8), "Angle A is: 36.8698 \xF8");

@@ -2,23 +2,11 @@
 // the two formats it reads: PPM with the comments converters write, and xwd's dumps.
 #include <gtest/gtest.h>
 
-#include "frame_render.h"
 #include "headless_host.h"
 #include "screen_reader.h"
+#include "stretched_screenshot.h"
 
 namespace {
-
-e2e::Image stretched(const screen::ScreenState& state, int width, int height) {
-    const auto frame = screen::render_frame(state, {});
-    const int rows = state.pixel_height();
-    e2e::Image image{width, height,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.rgb[static_cast<std::size_t>(y) * width + x] =
-                frame[static_cast<std::size_t>(y * rows / height) * 640 + x * 640 / width];
-    return image;
-}
 
 // The title screen, as the program shows it at its first key wait.
 screen::ScreenState title_screen() {
@@ -42,10 +30,10 @@ TEST(ScreenshotFormats, TellsTheTitleScreenFromTheEntryScreen) {
     ASSERT_EQ(title.mode, screen::kGraphicsMode);
     for (auto [w, h] : {std::pair{1280, 1024}, {1366, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        const auto read_entry = e2e::read_screen(stretched(entry, w, h), 0, 0, w, h);
+        const auto read_entry = e2e::read_screen(stretched_screenshot(entry, w, h), 0, 0, w, h);
         EXPECT_EQ(read_entry.rows, 25);
         EXPECT_EQ(read_entry.row_trimmed(1), heading);
-        const auto read_title = e2e::read_screen(stretched(title, w, h), 0, 0, w, h);
+        const auto read_title = e2e::read_screen(stretched_screenshot(title, w, h), 0, 0, w, h);
         EXPECT_EQ(read_title.rows, 30);
         EXPECT_EQ(read_title.row_text(26).substr(27, 28), "Press any key to continue...");
     }

@@ -14,16 +14,11 @@ namespace {
 
 using Picture = std::vector<int>;
 
+// A screen's logical pixels as the reader finds them in a screenshot of the screen's own size.
 Picture logical_picture(const screen::ScreenState& state) {
-    Picture picture;
-    for (const std::uint32_t rgb : screen::render_frame(state, {})) {
-        int index = -1;
-        for (int i = 0; i < 16; ++i)
-            if (screen::kPaletteRgb[i] == rgb)
-                index = i;
-        picture.push_back(index);
-    }
-    return picture;
+    const e2e::Image shot{screen::kPixelWidth, state.pixel_height(),
+                          screen::render_frame(state, {})};
+    return e2e::sample_logical(shot, shot.width, shot.height, 0, 0, shot.width, shot.height);
 }
 
 // The title screen's logical pixels, from the program run without a window: as its
@@ -73,10 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    // Converters put a comment line after the magic number; the reader takes none.
-    if (bytes.compare(0, 4, "P6\n#") == 0)
-        bytes.erase(3, bytes.find('\n', 3) - 2);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const auto shot = e2e::parse_ppm(bytes);
     if (!shot) {
         std::fprintf(stderr, "not a binary PPM: %s\n", argv[1]);
