@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "font.h"
 #include "glyph_match.h"
@@ -77,16 +78,51 @@ struct Box {
 
 const std::string kBlanks(32, ' ');
 
-TEST(TitleTexts, KeepTheirLengthsAndTheFingerprintItsForm) {
+bool cell_shows_colour(const ScreenState& s, int row, int column, int colour) {
+    for (int y = 16 * (row - 1); y < 16 * row; ++y)
+        for (int x = 8 * (column - 1); x < 8 * column; ++x)
+            if (s.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+// The first and the last of the columns from..to of a row whose cells show a pixel of
+// `colour`; {0, 0} when none does.
+std::pair<int, int> ink_columns(const ScreenState& s, int row, int from, int to, int colour) {
+    std::pair<int, int> found{0, 0};
+    for (int column = from; column <= to; ++column)
+        if (cell_shows_colour(s, row, column, colour))
+            found = {found.first ? found.first : column, column};
+    return found;
+}
+
+// Each replaceable text as the title screen shows it while the notice is on: its ink runs
+// from the first to the last column of its place (each text begins and ends with a
+// visible character), measured on the picture rather than taken from the text.
+TEST(TitleTexts, FillTheColumnsOfTheirPlacesAndTheFingerprintKeepsItsForm) {
+    headless::HeadlessHost host;
+    host.type("k");
+    std::optional<ScreenState> shown, blank;
+    host.at(500, [&](headless::HeadlessHost& h) { shown = h.screen(); });
+    host.at(1070, [&](headless::HeadlessHost& h) { blank = h.screen(); });
+    run_title(host);
+    ASSERT_TRUE(shown && blank);
+    // The part of a row searched lies inside the inner frame outline (columns 9 to 73),
+    // or beside the emblem that a caption shares its row with.
     const struct {
-        std::string_view text;
-        std::size_t length;
-    } cases[] = {{texts::kAuthorLine, 42},  {texts::kFingerprintHeading, 60},
-                 {texts::kFingerprint, 49}, {texts::kKeyServer, 24},
-                 {texts::kLeftCaption, 14}, {texts::kRightCaption, 6},
-                 {texts::kNotice, 32}};
+        const char* text;
+        int row, colour, from, to;
+        std::pair<int, int> columns;
+    } cases[] = {
+        {"author line", 11, 11, 9, 73, {20, 61}},  {"fingerprint heading", 16, 2, 9, 73, {10, 69}},
+        {"fingerprint", 17, 10, 9, 73, {16, 64}},  {"key server", 20, 7, 9, 73, {29, 52}},
+        {"left caption", 3, 14, 21, 49, {22, 35}}, {"right caption", 3, 14, 55, 80, {56, 61}},
+        {"notice", 14, 4, 9, 73, {41, 72}},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(c.text.size(), c.length) << c.text;
+        EXPECT_EQ(ink_columns(*shown, c.row, c.from, c.to, c.colour), c.columns) << c.text;
+    EXPECT_EQ(ink_columns(*blank, 14, 9, 73, 4), std::pair(0, 0)) << "the blanks cover the notice";
+
     for (std::size_t i = 0; i < texts::kFingerprint.size(); ++i) {
         const char ch = texts::kFingerprint[i];
         if (i % 5 == 4)
