@@ -1,11 +1,10 @@
 // Line input under arbitrary keys. The input's first bytes choose the setting (which
 // entries take a text and which a number, where the entry opens, its colours); the rest
-// are keys (key_script.h). After every key the entry is checked against a model kept
-// here: the text that stays is the one the grammar allows, the target holds its value,
-// and the screen is the saved screen with that text printed on it.
+// are keys (key_script.h). After every key the entry is checked against models written
+// from the rules: the text that stays is the one the grammar allows, the target holds its
+// value, and the screen is the saved screen with that text printed on it.
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,17 +13,9 @@
 #include "fuzz_check.h"
 #include "headless_host.h"
 #include "key_script.h"
+#include "print_model.h"
 
 namespace {
-
-// A host for the reference screen: nothing waits, nothing is asked.
-class QuietHost : public screen::Host {
-public:
-    std::int64_t time_of_day_ms() override { return 0; }
-    void sleep_ms(int) override {}
-    bool ask_continue_after_error(const std::string&, const std::string&) override { return true; }
-    void show_critical_error(const std::string&, const std::string&) override {}
-};
 
 struct Setting {
     std::uint8_t kinds = 0;  // bit i set: entry i (mod 8) takes a text
@@ -35,7 +26,7 @@ struct Setting {
     bool error_before_first = false;
 };
 
-// The screen an entry opens on, built the same way on the real and the reference facility.
+// The screen an entry opens on.
 void prepare_screen(screen::Facility& io, const Setting& setting) {
     io.set_text_colour(7, 0);
     io.clear_screen();
@@ -74,39 +65,36 @@ bool grammar_accepts(bool text_target, const std::string& text) {
     return value.has_value();
 }
 
-// The entry as the rules say it goes, key by key, with the screen it should show: a
-// reference facility holding the saved screen and what the entry printed on it since it
-// opened or was last redrawn (the text, echoed bytes, and bells, which break the line
-// after a full last column).
+// The entry as the rules say it goes, key by key, with the screen it should show: the
+// saved screen and what the entry printed on it since it opened or was last redrawn (the
+// text, echoed bytes, and bells, which break the line after a full last column).
 struct EntryModel {
-    EntryModel(const Setting& setting, bool text_target)
-        : setting(&setting), text_target(text_target) {
-        redraw();
-    }
-    EntryModel(const EntryModel&) = delete;  // the reference facility refers to `quiet`
-    EntryModel& operator=(const EntryModel&) = delete;
+    EntryModel(const Setting& setting, bool text_target, const screen::ScreenState& saved)
+        : setting(setting),
+          text_target(text_target),
+          saved(saved),
+          printed(saved, setting.foreground, setting.background) {}
 
-    const Setting* setting;
+    Setting setting;
     bool text_target;
+    screen::ScreenState saved;
     std::string text;
-    QuietHost quiet;
-    std::unique_ptr<screen::Facility> reference;
+    fuzz::PrintModel printed;
 
     void redraw() {
-        reference = std::make_unique<screen::Facility>(quiet, "reference");
-        prepare_screen(*reference, *setting);
-        reference->print_text(text, false);
+        printed = fuzz::PrintModel(saved, setting.foreground, setting.background);
+        printed.print(text);
     }
     screen::ScreenState expected_screen(bool ended) {
         if (ended)
-            reference->print_text("", true);
-        return reference->snapshot();
+            printed.line_end();
+        return printed.screen();
     }
     void append(char byte) {
         std::string candidate = text + byte;
         if (grammar_accepts(text_target, candidate)) {
             text = std::move(candidate);
-            reference->print_text(std::string(1, byte), false);
+            printed.print(std::string_view(&byte, 1));
         } else {
             redraw();
         }
@@ -129,7 +117,7 @@ struct EntryModel {
                     append(' ');
                 return false;
             case 7:
-                reference->print_text("\a", false);
+                printed.bell();
                 return false;
             case 10:
             case 11:
@@ -151,16 +139,17 @@ struct Target {
     std::string text = "untouched";
 };
 
+// The target holds what the rules make of the entry text.
 void check_target(const EntryModel& model, const Target& target) {
-    const auto field = screen::single_field(model.text);
+    const auto field = fuzz::model_single_field(model.text);
     FUZZ_CHECK(field.has_value(), "the entry text [%s] is not one field", model.text.c_str());
     if (model.text_target) {
         FUZZ_CHECK(target.text == *field, "text target [%s], entry text [%s]", target.text.c_str(),
                    model.text.c_str());
     } else {
-        const auto value = screen::numeric_field_value(*field);
-        FUZZ_CHECK(value && target.number == *value, "number target %.17g, entry text [%s]",
-                   target.number, model.text.c_str());
+        const auto value = fuzz::model_numeric_field(*field);
+        FUZZ_CHECK(value.verdict != fuzz::Verdict::refused && target.number == value.value,
+                   "number target %.17g, entry text [%s]", target.number, model.text.c_str());
     }
 }
 
@@ -213,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int entry = 0;; ++entry) {
             prepare_screen(io, setting);
             saved = io.snapshot();
-            model.emplace(setting, ((setting.kinds >> (entry % 8)) & 1) != 0);
+            model.emplace(setting, ((setting.kinds >> (entry % 8)) & 1) != 0, saved);
             target = Target{};
             if (entry == 0 && setting.error_before_first) {
                 io.raise_error(screen::kErrorIllegalFunctionCall);
