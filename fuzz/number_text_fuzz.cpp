@@ -1,10 +1,11 @@
 // format_double and format_single on arbitrary bit patterns: the text reads back as the
 // value rounded to the shown digits, and it has the shape the user expects (sign
-// position, no needless zeros, the exponent's letter, sign and width).
-#include <algorithm>
+// position, no needless zeros, the exponent's letter, sign and width). The expected
+// digits come from std::to_chars, a conversion of its own apart from the C library's
+// printf that the implementation uses.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,18 +21,41 @@ struct Rounded {
     std::string text;    // the rounding in scientific notation, for strtod
 };
 
-// x rounded to `digits` significant digits, as "%.*E" gives it.
+// Finite x rounded to `digits` significant digits.
 Rounded round_to_digits(double x, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, x);
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer - 1, x,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    *end = '\0';  // for atoi below
     Rounded r;
-    r.text = buffer;
+    r.text.assign(buffer, end);
     const char* p = buffer + (buffer[0] == '-');
-    for (; *p != 'E'; ++p)
+    for (; *p != 'e'; ++p)
         if (*p != '.')
             r.digits.push_back(*p);
     r.exponent = std::atoi(p + 1);
     return r;
+}
+
+// The plain notation of significant digits whose first stands for 10^exponent: the sign
+// position, the whole part (none below 1, padded with zeros above the digits), then a
+// point and the rest of the digits if any are left.
+std::string plain_text(bool negative, const std::string& digits, int exponent) {
+    std::string text(1, negative ? '-' : ' ');
+    if (exponent < 0)
+        return text + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+// x (of fewer than 17 whole digits) rounded to a whole number, halves to even, after the
+// sign position.
+std::string whole_text(double x) {
+    const auto whole = static_cast<long long>(std::nearbyint(std::fabs(x)));
+    return (x < 0 ? "-" : " ") + std::to_string(whole);
 }
 
 struct Rules {
@@ -86,13 +110,11 @@ void check_text(const Rules& rules, double x, const std::string& text) {
         r.exponent <= rules.plain_max_exponent && r.exponent - n >= rules.plain_min_exponent_less_n;
     const int decimals = n - r.exponent - 1;
     if (plain) {
-        // The fixed-point conversion of the value itself, to the decimals of its n digits
-        // (none for a whole number of more than n digits, which then shows all of them).
-        char fixed[512];
-        std::snprintf(fixed, sizeof fixed, "% .*f", std::max(decimals, 0), x);
-        std::string expected = fixed;
-        if (expected[1] == '0')
-            expected.erase(1, 1);
+        // The n digits around the point. When the rounding ends in zeros before the point
+        // the text is the value rounded to a whole number: the same digits, or the value's
+        // own last digit where the rounding dropped a 16th digit of 9.
+        const std::string expected =
+            decimals < 0 ? whole_text(x) : plain_text(x < 0, r.digits, r.exponent);
         FUZZ_CHECK(text == expected, "%s(%.17g) is [%s], expected [%s]", name, x, text.c_str(),
                    expected.c_str());
     } else {
