@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "entry_model.h"
 #include "fuzz_check.h"
@@ -101,36 +102,30 @@ struct EntryModel {
     }
     // Returns true for Enter.
     bool apply(screen::Key key) {
-        if (key.is_special())
+        // Line feed and the codes that would print as a clear screen or a cursor move do
+        // nothing in an entry; neither do special keys.
+        constexpr std::string_view kIgnored = "\n\v\f\x1c\x1d\x1e\x1f";
+        const char byte = static_cast<char>(key.byte);
+        if (key.is_special() || kIgnored.find(byte) != std::string_view::npos)
             return false;
-        switch (key.byte) {
-            case 13:
-                return true;
-            case 8:
-                if (!text.empty()) {
-                    text.pop_back();
-                    redraw();
-                }
-                return false;
-            case 9:
-                for (int blanks = 8 - static_cast<int>(text.size() % 8); blanks > 0; --blanks)
-                    append(' ');
-                return false;
-            case 7:
-                printed.bell();
-                return false;
-            case 10:
-            case 11:
-            case 12:
-            case 28:
-            case 29:
-            case 30:
-            case 31:
-                return false;
-            default:
-                append(static_cast<char>(key.byte));
-                return false;
+        if (byte == '\r')
+            return true;
+        if (byte == '\a') {
+            printed.bell();
+        } else if (byte == '\b') {
+            if (!text.empty()) {
+                text.pop_back();
+                redraw();
+            }
+        } else if (byte == '\t') {
+            // Blanks up to the next multiple of eight characters, each judged like a
+            // typed one.
+            for (std::size_t blanks = 8 - text.size() % 8; blanks > 0; --blanks)
+                append(' ');
+        } else {
+            append(byte);
         }
+        return false;
     }
 };
 
