@@ -2,7 +2,6 @@
 // the program's thread and the error report.
 #include "facility.h"
 
-#include <cstdio>
 #include <new>
 
 namespace screen {
@@ -32,17 +31,6 @@ void Facility::raise_error(int code) {
         event_pending_.store(true, std::memory_order_release);
 }
 
-std::string error_message(int code) {
-    switch (code) {
-        case kErrorReturnWithoutCall:
-            return "Return without a call";
-        case kErrorIllegalFunctionCall:
-            return "Illegal function call";
-        default:
-            return "Unprintable error";
-    }
-}
-
 void Facility::statement_check(unsigned statement) {
     // Sequentially consistent with the window's stores: a pause or stop request that
     // comes while the flag is cleared is either seen below or leaves the flag set, never
@@ -60,13 +48,8 @@ void Facility::statement_check(unsigned statement) {
     if (code == 0)
         return;
 
-    char message[256];
-    std::snprintf(message, sizeof message, "Line: %u (in %s)\n%s%s", statement, "main module",
-                  error_message(code).c_str(), "\nContinue?");
-    char title[256];
-    std::snprintf(title, sizeof title, "%s%u - %s", "Unhandled Error #",
-                  static_cast<unsigned>(code), program_name_.c_str());
-    if (host_.ask_continue_after_error(title, message)) {
+    const ErrorReportText report = error_report_text(code, statement, program_name_);
+    if (host_.ask_continue_after_error(report.title, report.message)) {
         pending_error_.store(0, std::memory_order_release);
         return;
     }

@@ -12,14 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "error_report.h"
 #include "host.h"
 #include "keys.h"
 #include "screen_state.h"
 
 namespace screen {
 
-inline constexpr int kErrorReturnWithoutCall = 3;
-inline constexpr int kErrorIllegalFunctionCall = 5;
 inline constexpr int kKeyBufferCapacity = 15;
 
 // Thrown by stop_program_thread and caught where the program's thread began, so that
@@ -140,8 +139,5 @@ inline bool strings_equal(std::string_view x, std::string_view y) { return x == 
 
 // Nearest integer, halves to the even neighbour.
 int round_to_integer(double value);
-
-// The message of an error code, as the error report shows it.
-std::string error_message(int code);
 
 }  // namespace screen
