@@ -11,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "error_report.h"
 #include "host.h"
 #include "keys.h"
+#include "screen_edit.h"
 #include "screen_state.h"
 
 namespace screen {
@@ -103,12 +105,13 @@ public:
     Host& host() { return host_; }
 
 private:
-    // Helpers of the screen operations; the caller holds screen_mutex_.
-    void print_locked(std::string_view text, bool line_end);
-    void draw_byte_locked(std::uint8_t byte);
-    void line_break_locked();
-    void clear_screen_locked();
-    void scroll_view_locked();
+    // Every change of the screen goes through here: nothing while an error awaits its
+    // report, otherwise the edit under the lock; a refused edit raises an illegal
+    // function call, and only a change makes a new version (the window restarts the
+    // cursor's blink on each). An edit that returns nothing counts as a change.
+    template <typename Edit>
+    void edit_screen(Edit&& edit);
+    // The caller holds screen_mutex_.
     void changed_locked();
     template <typename Target>
     void read_input_line_impl(Target& target);
@@ -133,6 +136,22 @@ private:
     std::atomic<int> full_screen_mode_{-1};  // -1 until the program asks
     std::atomic<bool> full_screen_smoothing_{false};
 };
+
+template <typename Edit>
+void Facility::edit_screen(Edit&& edit) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    edit::Outcome outcome = edit::Outcome::changed;
+    if constexpr (std::is_void_v<std::invoke_result_t<Edit&, ScreenState&>>)
+        edit(screen_);
+    else
+        outcome = edit(screen_);
+    if (outcome == edit::Outcome::refused)
+        raise_error(kErrorIllegalFunctionCall);
+    else if (outcome == edit::Outcome::changed)
+        changed_locked();
+}
 
 // True when both texts have the same length and the same bytes.
 inline bool strings_equal(std::string_view x, std::string_view y) { return x == y; }
