@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -10,10 +11,13 @@ namespace {
 using headless::HeadlessHost;
 
 struct TextEntry {
+    const char* name;
     std::string keys;
     std::string shown;  // what stays on the screen
     std::string value;  // what the target receives
 };
+
+void PrintTo(const TextEntry& entry, std::ostream* os) { *os << entry.name; }
 
 class TypedIntoText : public testing::TestWithParam<TextEntry> {};
 
@@ -31,16 +35,23 @@ TEST_P(TypedIntoText, KeepsTheBytesAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyByKey, TypedIntoText,
-    testing::Values(TextEntry{"", "", ""}, TextEntry{" t", " t", " t"}, TextEntry{"Tr", "Tr", "Tr"},
-                    TextEntry{"t,r", "tr", "tr"}, TextEntry{"\"t,r\"", "\"t,r\"", "t,r"},
-                    TextEntry{"\"t,r\"x", "\"t,r\"", "t,r"}, TextEntry{"t\"", "t\"", "t\""},
-                    TextEntry{"ab\t", "ab      ", "ab      "},
-                    TextEntry{"abcdefgh\tz", "abcdefgh        z", "abcdefgh        z"},
-                    TextEntry{"\b", "", ""}, TextEntry{"ab\b\bc", "c", "c"},
-                    TextEntry{"a\n\v\f\x1c\x1d\x1e\x1f"
+    testing::Values(TextEntry{"nothing", "", "", ""}, TextEntry{"leading_blank", " t", " t", " t"},
+                    TextEntry{"case_as_typed", "Tr", "Tr", "Tr"},
+                    TextEntry{"comma_refused", "t,r", "tr", "tr"},
+                    TextEntry{"quoted_comma", "\"t,r\"", "\"t,r\"", "t,r"},
+                    TextEntry{"nothing_after_the_closing_quote", "\"t,r\"x", "\"t,r\"", "t,r"},
+                    TextEntry{"quote_inside_the_field", "t\"", "t\"", "t\""},
+                    TextEntry{"tab_to_column_eight", "ab\t", "ab      ", "ab      "},
+                    TextEntry{"tab_after_eight_bytes", "abcdefgh\tz", "abcdefgh        z",
+                              "abcdefgh        z"},
+                    TextEntry{"backspace_on_nothing", "\b", "", ""},
+                    TextEntry{"backspaces", "ab\b\bc", "c", "c"},
+                    TextEntry{"control_codes_ignored",
+                              "a\n\v\f\x1c\x1d\x1e\x1f"
                               "b",
                               "ab", "ab"},
-                    TextEntry{"\x01\xf8", "\x01\xf8", "\x01\xf8"}));
+                    TextEntry{"low_byte_and_degree_sign", "\x01\xf8", "\x01\xf8", "\x01\xf8"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineInput, SpecialKeysDoNothing) {
     HeadlessHost host;

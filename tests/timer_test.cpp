@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <ostream>
+#include <string>
 
 #include "headless_host.h"
 #include "system_clock.h"
@@ -12,6 +14,10 @@ struct Reading {
     std::int64_t time_of_day_ms;
     float expected;
 };
+
+void PrintTo(const Reading& reading, std::ostream* os) {
+    *os << reading.time_of_day_ms << " ms after midnight";
+}
 
 class TimerReading : public testing::TestWithParam<Reading> {};
 
@@ -26,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{82, static_cast<float>(1 / 18.2)},
                     Reading{83, static_cast<float>(2 / 18.2)}, Reading{43'200'100, 43200.109375f},
                     Reading{86'399'972, static_cast<float>(1'572'479 / 18.2)},
-                    Reading{86'399'973, 86400.0f}, Reading{86'399'999, 86400.0f}));
+                    Reading{86'399'973, 86400.0f}, Reading{86'399'999, 86400.0f}),
+    [](const auto& info) { return "at_" + std::to_string(info.param.time_of_day_ms) + "_ms"; });
 
 TEST(Timer, ReadsZeroWhileAnErrorIsPending) {
     headless::HeadlessHost host(headless::kNoon);
