@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "headless_host.h"
+#include "screen_text.h"
+#include "yielding_host.h"
 
 namespace {
 
@@ -100,12 +102,7 @@ TEST(LineInput, BackspaceAfterWrapAndScrollRestoresTheSavedScreen) {
         io.print_text("? ", false);
         io.read_input_line(target);
     });
-    const auto row_of = [](const screen::ScreenState& s, int row) {
-        std::string text;
-        for (int column = 1; column <= screen::kColumns; ++column)
-            text.push_back(static_cast<char>(s.cell(row, column).code));
-        return text.erase(text.find_last_not_of(' ') + 1);
-    };
+    const auto row_of = screen_text::row_trimmed;
     const std::string prompt_row = "row 24" + std::string(63, ' ') + "? ";
     // Typing wrapped past column 80 and scrolled the view.
     EXPECT_EQ(row_of(scrolled, 22), "row 23");
@@ -243,14 +240,6 @@ TEST(KeyPoll, ReturnsKeysOldestFirstAndNothingWhenEmpty) {
 }
 
 // Keys come from the window's thread while the entry runs on the program's thread.
-class YieldingHost : public screen::Host {
-public:
-    std::int64_t time_of_day_ms() override { return 0; }
-    void sleep_ms(int) override { std::this_thread::yield(); }
-    bool ask_continue_after_error(const std::string&, const std::string&) override { return false; }
-    void show_critical_error(const std::string&, const std::string&) override {}
-};
-
 TEST(LineInput, TakesKeysFromAnotherThread) {
     YieldingHost host;
     screen::Facility io(host, "triangle");

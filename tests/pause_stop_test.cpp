@@ -9,6 +9,7 @@
 
 #include "headless_host.h"
 #include "solver.h"
+#include "yielding_host.h"
 
 namespace {
 
@@ -123,14 +124,6 @@ TEST(Stop, DuringTheAnswerEntryEndsAtOnce) {
 // its boundaries: the stop always ends it within a few boundaries, however the two
 // threads interleave (a request that came while statement_check cleared the flag was
 // once lost, leaving the program running).
-class YieldingHost : public screen::Host {
-public:
-    std::int64_t time_of_day_ms() override { return 0; }
-    void sleep_ms(int) override { std::this_thread::yield(); }
-    bool ask_continue_after_error(const std::string&, const std::string&) override { return false; }
-    void show_critical_error(const std::string&, const std::string&) override {}
-};
-
 TEST(Stop, FromTheWindowsThreadEndsTheProgramAtItsNextBoundaries) {
     constexpr long kBoundariesAfterTheStop = 1'000'000;
     for (int round = 0; round < 200; ++round) {

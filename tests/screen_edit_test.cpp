@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "font.h"
 #include "screen_edit.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -20,18 +20,11 @@ using screen::kTextMode;
 using screen::ScreenState;
 using screen::text_attribute;
 using Outcome = edit::Outcome;
-
-struct Cursor {
-    int row;
-    int column;
-    bool operator==(const Cursor&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Cursor& c) {
-    return out << "(" << c.row << ", " << c.column << ")";
-}
-
-Cursor cursor(const ScreenState& s) { return {s.row, s.column}; }
+using screen_text::Cursor;
+using screen_text::cursor;
+using screen_text::row_text;
+using screen_text::row_trimmed;
+using screen_text::shown;
 
 ScreenState text_screen() { return ScreenState::fresh(kTextMode); }
 ScreenState graphics_screen() { return ScreenState::fresh(kGraphicsMode); }
@@ -45,35 +38,6 @@ void print(ScreenState& s, std::string_view text, bool line_end) {
 void print_at(ScreenState& s, int row, int column, std::string_view text) {
     ASSERT_EQ(edit::move_cursor(s, row, column), Outcome::changed);
     print(s, text, false);
-}
-
-// The 80 bytes of a text row.
-std::string row_text(const ScreenState& s, int row) {
-    std::string text;
-    for (int column = 1; column <= screen::kColumns; ++column)
-        text.push_back(static_cast<char>(s.cell(row, column).code));
-    return text;
-}
-
-std::string row_trimmed(const ScreenState& s, int row) {
-    std::string text = row_text(s, row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-// The text screen as a person reads it: each row without its trailing blanks, one line
-// per row, up to the last row that shows anything.
-std::string shown(const ScreenState& s) {
-    std::string text;
-    std::string blank_rows;
-    for (int row = 1; row <= s.rows(); ++row) {
-        const std::string line = row_trimmed(s, row) + "\n";
-        blank_rows += line;
-        if (line != "\n") {
-            text += blank_rows;
-            blank_rows.clear();
-        }
-    }
-    return text;
 }
 
 // Each row's number as text, printed at its start.

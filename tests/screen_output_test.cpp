@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ using screen::kGraphicsMode;
 using screen::kTextMode;
 using screen::ScreenState;
 
-struct Cursor {
-    int row;
-    int column;
-    bool operator==(const Cursor&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Cursor& c) {
-    return out << "(" << c.row << ", " << c.column << ")";
-}
+using screen_text::Cursor;
 
 class ScreenOutput : public testing::Test {
 protected:
