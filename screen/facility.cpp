@@ -2,7 +2,6 @@
 // the program's thread and the error report.
 #include "facility.h"
 
-#include <cstdio>
 #include <new>
 
 namespace screen {
@@ -13,46 +12,33 @@ Facility::Facility(Host& host, std::string program_name)
 void Facility::set_full_screen(int mode, bool smoothing) {
     if (error_pending())
         return;
-    full_screen_smoothing_.store(smoothing, std::memory_order_relaxed);
-    full_screen_mode_.store(mode, std::memory_order_release);
+    // The smoothing before the mode, which the window reads first.
+    full_screen_smoothing_.store(smoothing);
+    full_screen_mode_.store(mode);
     host_.screen_changed();
 }
 
 std::optional<std::pair<int, bool>> Facility::full_screen_request() const {
-    const int mode = full_screen_mode_.load(std::memory_order_acquire);
+    const int mode = full_screen_mode_.load();
     if (mode < 0)
         return std::nullopt;
-    return std::pair{mode, full_screen_smoothing_.load(std::memory_order_relaxed)};
+    return std::pair{mode, full_screen_smoothing_.load()};
 }
 
 void Facility::raise_error(int code) {
     int none = 0;
     // The first error stays until it has been reported.
-    if (pending_error_.compare_exchange_strong(none, code, std::memory_order_acq_rel))
-        event_pending_.store(true, std::memory_order_release);
-}
-
-std::string error_message(int code) {
-    switch (code) {
-        case kErrorReturnWithoutCall:
-            return "Return without a call";
-        case kErrorIllegalFunctionCall:
-            return "Illegal function call";
-        default:
-            return "Unprintable error";
-    }
+    if (pending_error_.compare_exchange_strong(none, code))
+        event_pending_.store(true);
 }
 
 void Facility::statement_check(unsigned statement) {
-    // Sequentially consistent with the window's stores: a pause or stop request that
-    // comes while the flag is cleared is either seen below or leaves the flag set, never
-    // lost behind a store that was still in flight (x86 lets a load pass an earlier store).
-    event_pending_.store(false, std::memory_order_seq_cst);
-    const auto holding = [this] {
-        return paused_.load(std::memory_order_seq_cst) || ending_.load(std::memory_order_seq_cst);
-    };
-    while (holding()) {
-        if (ending())
+    // The flag is cleared before the run state is read, and the window changes the state
+    // before it sets the flag, all in one total order: a pause or stop request that comes
+    // meanwhile is either seen here or leaves the flag set for the next boundary.
+    event_pending_.store(false);
+    for (RunState state = run_state_.load(); state != RunState::going; state = run_state_.load()) {
+        if (state == RunState::ending)
             stop_program_thread();
         host_.sleep_ms(10);
     }
@@ -60,14 +46,9 @@ void Facility::statement_check(unsigned statement) {
     if (code == 0)
         return;
 
-    char message[256];
-    std::snprintf(message, sizeof message, "Line: %u (in %s)\n%s%s", statement, "main module",
-                  error_message(code).c_str(), "\nContinue?");
-    char title[256];
-    std::snprintf(title, sizeof title, "%s%u - %s", "Unhandled Error #",
-                  static_cast<unsigned>(code), program_name_.c_str());
-    if (host_.ask_continue_after_error(title, message)) {
-        pending_error_.store(0, std::memory_order_release);
+    const ErrorReportText report = error_report_text(code, statement, program_name_);
+    if (host_.ask_continue_after_error(report.title, report.message)) {
+        pending_error_.store(0);
         return;
     }
     request_stop();
@@ -99,15 +80,22 @@ int Facility::run_program(const std::function<void(Facility&)>& routine) {
     } catch (const std::bad_alloc&) {
         host_.show_critical_error("Critical Error #7", "Out of memory");
     }
-    program_stopped_.store(true, std::memory_order_release);
+    program_stopped_.store(true);
     host_.screen_changed();
     return 0;
 }
 
+RunState Facility::change_run_state(RunEvent event) {
+    // Both threads move the state (a key on the window's, a stop request on either).
+    RunState found = run_state_.load();
+    while (!run_state_.compare_exchange_weak(found, next_run_state(found, event))) {
+    }
+    return found;
+}
+
 void Facility::key_pressed(Key key) {
-    bool was_paused = true;
     // The key that ends a pause is not passed on.
-    if (paused_.compare_exchange_strong(was_paused, false, std::memory_order_acq_rel))
+    if (change_run_state(RunEvent::key) == RunState::paused)
         return;
     std::lock_guard lock(key_mutex_);
     if (static_cast<int>(keys_.size()) < kKeyBufferCapacity)
@@ -115,16 +103,15 @@ void Facility::key_pressed(Key key) {
 }
 
 void Facility::pause_pressed() {
-    paused_.store(true, std::memory_order_seq_cst);
-    event_pending_.store(true, std::memory_order_seq_cst);
+    change_run_state(RunEvent::pause_key);
+    event_pending_.store(true);
 }
 
 void Facility::request_stop() {
-    stop_requested_.store(true, std::memory_order_release);
     // The facility acts on a stop request at once: the program's thread stops at its
     // next statement boundary or when its open entry returns.
-    ending_.store(true, std::memory_order_seq_cst);
-    event_pending_.store(true, std::memory_order_seq_cst);
+    change_run_state(RunEvent::stop_request);
+    event_pending_.store(true);
 }
 
 std::optional<Key> Facility::take_key() {
@@ -147,7 +134,7 @@ ScreenState Facility::snapshot() const {
 }
 
 void Facility::changed_locked() {
-    screen_version_.fetch_add(1, std::memory_order_release);
+    screen_version_.fetch_add(1);
     host_.screen_changed();
 }
 

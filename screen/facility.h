@@ -1,8 +1,8 @@
 #pragma once
 // The screen-and-keyboard facility: screen memory, printing, the key buffer, line
-// input, the timer, the pending error and the event flags. The program's thread
-// calls the program-side operations; the window (or a test host) calls the
-// window-side ones from its own thread. Nothing here knows about SDL.
+// input, the timer, the pending error, the run state and the event flag. The
+// program's thread calls the program-side operations; the window (or a test host)
+// calls the window-side ones from its own thread. Nothing here knows about SDL.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -11,15 +11,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "error_report.h"
 #include "host.h"
 #include "keys.h"
+#include "run_state.h"
+#include "screen_edit.h"
 #include "screen_state.h"
 
 namespace screen {
 
-inline constexpr int kErrorReturnWithoutCall = 3;
-inline constexpr int kErrorIllegalFunctionCall = 5;
 inline constexpr int kKeyBufferCapacity = 15;
 
 // Thrown by stop_program_thread and caught where the program's thread began, so that
@@ -64,15 +66,17 @@ public:
 
     // Errors and events.
     void raise_error(int code);
-    int pending_error() const { return pending_error_.load(std::memory_order_relaxed); }
+    int pending_error() const { return pending_error_.load(); }
     bool error_pending() const { return pending_error() != 0; }
-    // The statement boundary: one relaxed load while nothing waits.
+    // The statement boundary: one relaxed load while nothing waits, the only access to
+    // the facility's atomics in an order other than the default. A flag set meanwhile
+    // is seen at a later boundary.
     void boundary(unsigned statement) {
         if (event_pending_.load(std::memory_order_relaxed)) [[unlikely]]
             statement_check(statement);
     }
     void statement_check(unsigned statement);
-    bool ending() const { return ending_.load(std::memory_order_acquire); }
+    bool ending() const { return run_state_.load() == RunState::ending; }
     [[noreturn]] void stop_program_thread();
     [[noreturn]] void end_program_with_prompt();
 
@@ -89,28 +93,32 @@ public:
     // Closing the window, Alt+F4, Ctrl+Break, Ctrl+Scroll Lock, and the program's own ends.
     void request_stop();
 
-    bool paused() const { return paused_.load(std::memory_order_acquire); }
-    bool stop_requested() const { return stop_requested_.load(std::memory_order_acquire); }
-    bool program_stopped() const { return program_stopped_.load(std::memory_order_acquire); }
+    bool paused() const { return run_state_.load() == RunState::paused; }
+    // The facility acts on a stop request at once: it is the ending.
+    bool stop_requested() const { return ending(); }
+    bool program_stopped() const { return program_stopped_.load(); }
     std::optional<std::pair<int, bool>> full_screen_request() const;
 
     // A consistent copy of the current screen (never a half-made one).
     ScreenState snapshot() const;
     // Grows on every change of the screen or the cursor.
-    std::uint64_t screen_version() const { return screen_version_.load(std::memory_order_acquire); }
+    std::uint64_t screen_version() const { return screen_version_.load(); }
     std::size_t keys_waiting() const;
 
     const std::string& program_name() const { return program_name_; }
     Host& host() { return host_; }
 
 private:
-    // Helpers of the screen operations; the caller holds screen_mutex_.
-    void print_locked(std::string_view text, bool line_end);
-    void draw_byte_locked(std::uint8_t byte);
-    void line_break_locked();
-    void clear_screen_locked();
-    void scroll_view_locked();
+    // Every change of the screen goes through here: nothing while an error awaits its
+    // report, otherwise the edit under the lock; a refused edit raises an illegal
+    // function call, and only a change makes a new version (the window restarts the
+    // cursor's blink on each). An edit that returns nothing counts as a change.
+    template <typename Edit>
+    void edit_screen(Edit&& edit);
+    // The caller holds screen_mutex_.
     void changed_locked();
+    // Moves the run state by the event; gives the state it found.
+    RunState change_run_state(RunEvent event);
     template <typename Target>
     void read_input_line_impl(Target& target);
     std::optional<Key> take_key();
@@ -127,21 +135,32 @@ private:
 
     std::atomic<bool> event_pending_{false};
     std::atomic<int> pending_error_{0};
-    std::atomic<bool> paused_{false};
-    std::atomic<bool> stop_requested_{false};
-    std::atomic<bool> ending_{false};
+    std::atomic<RunState> run_state_{RunState::going};
     std::atomic<bool> program_stopped_{false};
     std::atomic<int> full_screen_mode_{-1};  // -1 until the program asks
     std::atomic<bool> full_screen_smoothing_{false};
 };
+
+template <typename Edit>
+void Facility::edit_screen(Edit&& edit) {
+    if (error_pending())
+        return;
+    std::lock_guard lock(screen_mutex_);
+    edit::Outcome outcome = edit::Outcome::changed;
+    if constexpr (std::is_void_v<std::invoke_result_t<Edit&, ScreenState&>>)
+        edit(screen_);
+    else
+        outcome = edit(screen_);
+    if (outcome == edit::Outcome::refused)
+        raise_error(kErrorIllegalFunctionCall);
+    else if (outcome == edit::Outcome::changed)
+        changed_locked();
+}
 
 // True when both texts have the same length and the same bytes.
 inline bool strings_equal(std::string_view x, std::string_view y) { return x == y; }
 
 // Nearest integer, halves to the even neighbour.
 int round_to_integer(double value);
-
-// The message of an error code, as the error report shows it.
-std::string error_message(int code);
 
 }  // namespace screen

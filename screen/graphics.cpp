@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "facility.h"
+#include "screen_edit.h"
 
 namespace screen {
 
@@ -38,50 +39,42 @@ std::int64_t minor_offset(std::int64_t t, std::int64_t minor, std::int64_t major
 
 }  // namespace
 
-void Facility::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fill,
-                            std::optional<int> border) {
-    std::lock_guard lock(screen_mutex_);
-    if (error_pending())
-        return;
-    if (screen_.mode != kGraphicsMode || !on_screen(x1, y1) || !on_screen(x2, y2) ||
-        (fill && !is_colour(*fill)) || (border && !is_colour(*border))) {
-        raise_error(kErrorIllegalFunctionCall);
-        return;
-    }
+namespace edit {
+
+Outcome set_viewport(ScreenState& screen, int x1, int y1, int x2, int y2, std::optional<int> fill,
+                     std::optional<int> border) {
+    if (screen.mode != kGraphicsMode || !on_screen(x1, y1) || !on_screen(x2, y2) ||
+        (fill && !is_colour(*fill)) || (border && !is_colour(*border)))
+        return Outcome::refused;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    screen_.viewport = Viewport{x1, y1, x2, y2};
+    screen.viewport = Viewport{x1, y1, x2, y2};
 
     if (fill) {
         for (int y = y1; y <= y2; ++y)
-            std::fill_n(&screen_.pixel(x1, y), x2 - x1 + 1, static_cast<std::uint8_t>(*fill));
+            std::fill_n(&screen.pixel(x1, y), x2 - x1 + 1, static_cast<std::uint8_t>(*fill));
     }
     if (border) {
         // One pixel outside the box, never clipped: only the screen's edge stops it.
         for (int x = x1 - 1; x <= x2 + 1; ++x) {
-            plot_if_on_screen(screen_, x, y1 - 1, *border);
-            plot_if_on_screen(screen_, x, y2 + 1, *border);
+            plot_if_on_screen(screen, x, y1 - 1, *border);
+            plot_if_on_screen(screen, x, y2 + 1, *border);
         }
         for (int y = y1; y <= y2; ++y) {
-            plot_if_on_screen(screen_, x1 - 1, y, *border);
-            plot_if_on_screen(screen_, x2 + 1, y, *border);
+            plot_if_on_screen(screen, x1 - 1, y, *border);
+            plot_if_on_screen(screen, x2 + 1, y, *border);
         }
     }
-    changed_locked();
+    return Outcome::changed;
 }
 
-void Facility::draw_line(float x1, float y1, float x2, float y2, int colour) {
-    std::lock_guard lock(screen_mutex_);
-    if (error_pending())
-        return;
-    if (screen_.mode != kGraphicsMode || !is_colour(colour)) {
-        raise_error(kErrorIllegalFunctionCall);
-        return;
-    }
+Outcome draw_line(ScreenState& screen, float x1, float y1, float x2, float y2, int colour) {
+    if (screen.mode != kGraphicsMode || !is_colour(colour))
+        return Outcome::refused;
     const Viewport clip =
-        screen_.viewport.value_or(Viewport{0, 0, kPixelWidth - 1, kGraphicsPixelHeight - 1});
+        screen.viewport.value_or(Viewport{0, 0, kPixelWidth - 1, kGraphicsPixelHeight - 1});
 
     // Absolute coordinates: the end points are screen pixels, no offset added.
     const std::int64_t ax = round_to_integer(x1), ay = round_to_integer(y1);
@@ -105,11 +98,13 @@ void Facility::draw_line(float x1, float y1, float x2, float y2, int colour) {
                             : start_minor + minor_offset(t, end_minor - start_minor, major_span);
         const std::int64_t x = steep ? minor : major, y = steep ? major : minor;
         if (x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2)
-            screen_.pixel(static_cast<int>(x), static_cast<int>(y)) =
+            screen.pixel(static_cast<int>(x), static_cast<int>(y)) =
                 static_cast<std::uint8_t>(colour);
     }
-    changed_locked();
+    return Outcome::changed;
 }
+
+}  // namespace edit
 
 int round_to_integer(double value) {
     // Halves to the even neighbour whatever the thread's rounding mode; values beyond

@@ -49,10 +49,10 @@ void Facility::read_input_line_impl(Target& target) {
 
     ScreenState saved;
     try {
-        std::lock_guard lock(screen_mutex_);
-        saved = screen_;
-        screen_.cursor_visible = true;
-        changed_locked();
+        edit_screen([&](ScreenState& s) {
+            saved = s;
+            s.cursor_visible = true;
+        });
     } catch (const std::bad_alloc&) {
         host_.show_critical_error("Critical Error #16", "Out of memory");
         request_stop();
@@ -67,12 +67,10 @@ void Facility::read_input_line_impl(Target& target) {
     // The saved screen comes back and the text is printed again from there, wrapping
     // and scrolling as it did when typed.
     const auto redraw = [&] {
-        {
-            std::lock_guard lock(screen_mutex_);
-            screen_ = saved;
-            screen_.cursor_visible = true;
-            changed_locked();
-        }
+        edit_screen([&](ScreenState& s) {
+            s = saved;
+            s.cursor_visible = true;
+        });
         print_text(text, false);
     };
     const auto type_byte = [&](std::uint8_t byte) {
@@ -104,11 +102,7 @@ void Facility::read_input_line_impl(Target& target) {
         switch (byte) {
             case 13:
                 print_text("", true);
-                {
-                    std::lock_guard lock(screen_mutex_);
-                    screen_.cursor_visible = cursor_was_visible;
-                    changed_locked();
-                }
+                edit_screen([&](ScreenState& s) { s.cursor_visible = cursor_was_visible; });
                 return;
             case 8:
                 if (!text.empty()) {

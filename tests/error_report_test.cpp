@@ -135,6 +135,15 @@ TEST(ErrorReport, ReturnWithoutACall) {
     }
 }
 
+// The texts are built whole: a program name of any length stays in the title.
+TEST(ErrorReportText, KeepsALongProgramNameAndTheLargestStatementNumber) {
+    const std::string name = std::string(300, 'n') + ".exe";
+    const screen::ErrorReportText report =
+        screen::error_report_text(screen::kErrorIllegalFunctionCall, 4294967295u, name);
+    EXPECT_EQ(report.title, "Unhandled Error #5 - " + name);
+    EXPECT_EQ(report.message, "Line: 4294967295 (in main module)\n" + kIllegal + "\nContinue?");
+}
+
 // A whole session: sides 7, 25 and 24 find the right angle B through the arc sine of a
 // quotient just above 1.
 TEST(ErrorReportSession, RightAngleThroughTheArcSine) {

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 
 #include "headless_host.h"
-#include "test_names.h"
+#include "screen_text.h"
+#include "yielding_host.h"
 
 namespace {
 
 using headless::HeadlessHost;
 
 struct TextEntry {
+    const char* name;
     std::string keys;
     std::string shown;  // what stays on the screen
     std::string value;  // what the target receives
 };
+
+void PrintTo(const TextEntry& entry, std::ostream* os) { *os << entry.name; }
 
 class TypedIntoText : public testing::TestWithParam<TextEntry> {};
 
@@ -32,17 +37,23 @@ TEST_P(TypedIntoText, KeepsTheBytesAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyByKey, TypedIntoText,
-    testing::Values(TextEntry{"", "", ""}, TextEntry{" t", " t", " t"}, TextEntry{"Tr", "Tr", "Tr"},
-                    TextEntry{"t,r", "tr", "tr"}, TextEntry{"\"t,r\"", "\"t,r\"", "t,r"},
-                    TextEntry{"\"t,r\"x", "\"t,r\"", "t,r"}, TextEntry{"t\"", "t\"", "t\""},
-                    TextEntry{"ab\t", "ab      ", "ab      "},
-                    TextEntry{"abcdefgh\tz", "abcdefgh        z", "abcdefgh        z"},
-                    TextEntry{"\b", "", ""}, TextEntry{"ab\b\bc", "c", "c"},
-                    TextEntry{"a\n\v\f\x1c\x1d\x1e\x1f"
+    testing::Values(TextEntry{"nothing", "", "", ""}, TextEntry{"leading_blank", " t", " t", " t"},
+                    TextEntry{"case_as_typed", "Tr", "Tr", "Tr"},
+                    TextEntry{"comma_refused", "t,r", "tr", "tr"},
+                    TextEntry{"quoted_comma", "\"t,r\"", "\"t,r\"", "t,r"},
+                    TextEntry{"nothing_after_the_closing_quote", "\"t,r\"x", "\"t,r\"", "t,r"},
+                    TextEntry{"quote_inside_the_field", "t\"", "t\"", "t\""},
+                    TextEntry{"tab_to_column_eight", "ab\t", "ab      ", "ab      "},
+                    TextEntry{"tab_after_eight_bytes", "abcdefgh\tz", "abcdefgh        z",
+                              "abcdefgh        z"},
+                    TextEntry{"backspace_on_nothing", "\b", "", ""},
+                    TextEntry{"backspaces", "ab\b\bc", "c", "c"},
+                    TextEntry{"control_codes_ignored",
+                              "a\n\v\f\x1c\x1d\x1e\x1f"
                               "b",
                               "ab", "ab"},
-                    TextEntry{"\x01\xf8", "\x01\xf8", "\x01\xf8"}),
-    [](const auto& info) { return test_names::spelled(info.param.keys); });
+                    TextEntry{"low_byte_and_degree_sign", "\x01\xf8", "\x01\xf8", "\x01\xf8"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineInput, SpecialKeysDoNothing) {
     HeadlessHost host;
@@ -91,12 +102,7 @@ TEST(LineInput, BackspaceAfterWrapAndScrollRestoresTheSavedScreen) {
         io.print_text("? ", false);
         io.read_input_line(target);
     });
-    const auto row_of = [](const screen::ScreenState& s, int row) {
-        std::string text;
-        for (int column = 1; column <= screen::kColumns; ++column)
-            text.push_back(static_cast<char>(s.cell(row, column).code));
-        return text.erase(text.find_last_not_of(' ') + 1);
-    };
+    const auto row_of = screen_text::row_trimmed;
     const std::string prompt_row = "row 24" + std::string(63, ' ') + "? ";
     // Typing wrapped past column 80 and scrolled the view.
     EXPECT_EQ(row_of(scrolled, 22), "row 23");
@@ -234,14 +240,6 @@ TEST(KeyPoll, ReturnsKeysOldestFirstAndNothingWhenEmpty) {
 }
 
 // Keys come from the window's thread while the entry runs on the program's thread.
-class YieldingHost : public screen::Host {
-public:
-    std::int64_t time_of_day_ms() override { return 0; }
-    void sleep_ms(int) override { std::this_thread::yield(); }
-    bool ask_continue_after_error(const std::string&, const std::string&) override { return false; }
-    void show_critical_error(const std::string&, const std::string&) override {}
-};
-
 TEST(LineInput, TakesKeysFromAnotherThread) {
     YieldingHost host;
     screen::Facility io(host, "triangle");

@@ -1,13 +1,15 @@
 // The pause and stop requests as the program's statement boundaries serve them.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <atomic>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <thread>
 
 #include "headless_host.h"
 #include "solver.h"
+#include "yielding_host.h"
 
 namespace {
 
@@ -116,6 +118,39 @@ TEST(Stop, DuringTheAnswerEntryEndsAtOnce) {
     EXPECT_FALSE(returned);
     EXPECT_EQ(host.row_trimmed(21), kPrompt + "x") << "no refusal printed";
     EXPECT_EQ(host.row_trimmed(22), "");
+}
+
+// The window's thread pauses, resumes and stops while the program's thread runs through
+// its boundaries: the stop always ends it within a few boundaries, however the two
+// threads interleave (a request that came while statement_check cleared the flag was
+// once lost, leaving the program running).
+TEST(Stop, FromTheWindowsThreadEndsTheProgramAtItsNextBoundaries) {
+    constexpr long kBoundariesAfterTheStop = 1'000'000;
+    for (int round = 0; round < 200; ++round) {
+        YieldingHost host;
+        screen::Facility io(host, "triangle");
+        std::atomic<bool> stop_sent{false};
+        bool ran_on = false;
+        std::thread program([&] {
+            io.run_program([&](screen::Facility& f) {
+                for (long after_stop = 0; after_stop < kBoundariesAfterTheStop;) {
+                    f.boundary(1);
+                    if (stop_sent.load())
+                        ++after_stop;
+                }
+                ran_on = true;
+            });
+        });
+        io.pause_pressed();
+        io.key_pressed(screen::Key::character('x'));
+        if (round % 2)
+            io.pause_pressed();
+        io.request_stop();
+        stop_sent.store(true);
+        program.join();
+        ASSERT_FALSE(ran_on) << "round " << round;
+        EXPECT_TRUE(io.program_stopped());
+    }
 }
 
 }  // namespace

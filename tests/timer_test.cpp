@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <ostream>
 #include <string>
 
 #include "headless_host.h"
@@ -13,6 +14,10 @@ struct Reading {
     std::int64_t time_of_day_ms;
     float expected;
 };
+
+void PrintTo(const Reading& reading, std::ostream* os) {
+    *os << reading.time_of_day_ms << " ms after midnight";
+}
 
 class TimerReading : public testing::TestWithParam<Reading> {};
 

@@ -1,0 +1,19 @@
+// The screen that a mode change sets up.
+#include "screen_state.h"
+
+namespace screen {
+
+ScreenState ScreenState::fresh(int mode) {
+    ScreenState s;
+    s.mode = mode;
+    if (mode == kGraphicsMode) {
+        s.foreground = 15;
+        s.pixels.assign(kPixelWidth * kGraphicsPixelHeight, 0);
+    } else {
+        s.cells.assign(25 * kColumns, Cell{});
+    }
+    s.view_bottom = s.rows() - 1;
+    return s;
+}
+
+}  // namespace screen
