@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include "screen_text.h"
 #include "solver.h"
 
 namespace headless {
@@ -118,18 +119,10 @@ void HeadlessHost::show_critical_error(const std::string& title, const std::stri
     critical_.push_back(title + ": " + message);
 }
 
-std::string HeadlessHost::row_text(int row) const {
-    const auto s = screen();
-    std::string text;
-    for (int column = 1; column <= screen::kColumns; ++column)
-        text.push_back(static_cast<char>(s.cell(row, column).code));
-    return text;
-}
+std::string HeadlessHost::row_text(int row) const { return screen_text::row_text(screen(), row); }
 
 std::string HeadlessHost::row_trimmed(int row) const {
-    std::string text = row_text(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return screen_text::row_trimmed(screen(), row);
 }
 
 screen::Cell HeadlessHost::cell(int row, int column) const { return screen().cell(row, column); }
