@@ -8,6 +8,15 @@ namespace {
 // in double precision (a precomputed pi / 180 would differ in the last digit).
 double to_radians(double degrees) { return (3.141592653589793 * degrees) / 180; }
 
+// The sum of the two non-zero angles of three, in letter order.
+double two_given_angles_sum(const TriangleState& s) {
+    if (s.A == 0)
+        return s.B + s.C;
+    if (s.B == 0)
+        return s.A + s.C;
+    return s.A + s.B;
+}
+
 }  // namespace
 
 void Program::entry(std::string_view prompt, double& target) {
@@ -155,6 +164,17 @@ Section Program::try_again_classify_three_sides() {
 
 Section Program::try_again_classify_one_side() {
     io_.boundary(150);
+    // Two angles that leave nothing for the third make no triangle; solved, they would
+    // give a negative or zero angle and sides that the law of sines still accepts.
+    // Three given angles already sum to exactly 180.
+    if (s_.angle_count == 2 && two_given_angles_sum(s_) >= 180) {
+        io_.set_text_colour(4, 0);
+        print_line("You have entered 2 angles whose sum is 180 degrees or more.");
+        print_line("It's impossible to solve the triangle!");
+        io_.boundary(158);
+        return Section::WrapUp;
+    }
+    io_.boundary(159);
     if (s_.angle_count > 1) {
         s_.solve_case = static_cast<float>(SolveCase::OneSide);
         io_.set_text_colour(10, 0);

@@ -1,6 +1,6 @@
 // Two sides and an angle opposite one of them: the second angle by the law of sines,
 // the third from the angle sum, the third side by the law of sines again; or, when no
-// sine fits, the largest angle the two sides allow.
+// triangle fits, the largest angle the two sides allow.
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +42,7 @@ std::string cut_text(double value) {
     return screen::format_double(cut_for_display(value, Rounding::TowardZero));
 }
 
-// No second angle fits: the refusal and the largest angle that the two given sides
+// No triangle fits: the refusal and the largest angle that the two given sides
 // allow; the entry goes on at Wrap-up without a self-check.
 void angle_too_big(Program& program) {
     screen::Facility& io = program.io();
@@ -53,8 +53,9 @@ void angle_too_big(Program& program) {
     program.print_line("The entered angle is too big. Triangle is not solveable...");
     io.boundary(552);
     {
-        // The side opposite the given angle is the shorter one here, so the quotient
-        // never exceeds 1. Note the order: the arc sine times 180 first.
+        // The side opposite the given angle is not the longer one here, so the quotient
+        // never exceeds 1; for two equal sides the limit is 90, which no triangle
+        // reaches. Note the order: the arc sine times 180 first.
         const double factor = s.display_factor;
         const double degrees =
             (program.arc_sine(s.limit_opposite / s.limit_adjacent) * 180) / letters::kPi;
@@ -101,10 +102,14 @@ void Program::opposite_angle() {
 
     s_.sine_ratio = (sine(s_.*kRadians[given]) * s_.*kSide[other]) / s_.*kSide[given];
     io_.boundary(block.call - kRatioBefore);
-    // A ratio of exactly 1 still has its (right) second angle.
-    const bool too_big = s_.sine_ratio > 1;
+    // A ratio of exactly 1 still has its (right) second angle. A right or obtuse angle
+    // must face the longer side; facing a side no longer than the other, it leaves the
+    // third angle negative or zero, whatever the ratio.
+    const double given_side = s_.*kSide[given];
+    const bool too_big =
+        s_.sine_ratio > 1 || (s_.*kAngle[given] >= 90 && given_side <= s_.*kSide[other]);
     if (too_big) {
-        s_.limit_opposite = s_.*kSide[given];
+        s_.limit_opposite = given_side;
         s_.limit_adjacent = s_.*kSide[other];
     }
     io_.boundary(block.call - kTestBefore);

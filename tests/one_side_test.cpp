@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kA133.c_str(), "Side b is: .1772", "Side c is: .8698"},
                                 " 1.376321",
                                 true},
+                    // The classification refuses two given angles that sum to 180 or
+                    // more; the section itself solves them as they come, as below.
                     // The sides are cut down: toward zero, a would read -28.3564.
                     OneSideCase{"negative_C_and_sides",
                                 {.c = 5, .A = 100, .B = 90},

@@ -38,68 +38,70 @@ TEST_P(OppositeAngle, ShowsTheAnglesTheSideAndTheCheck) {
     EXPECT_TRUE(out.reports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, OppositeAngle,
-    testing::Values(
-        // The second triangle, with B near 141.32, is not reported.
-        OppositeCase{"acute_given_shorter_opposite",
-                     {.a = 4, .b = 5, .A = 30},
-                     {angle_line("Angle B is: 38.6821"), angle_line("Angle C is: 111.3178"),
-                      "Side c is: 7.4526"},
-                     " 8",
-                     true},
-        OppositeCase{"obtuse_given_longer_opposite",
-                     {.a = 5, .b = 3, .A = 120},
-                     {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
-                      "Side c is: 2.772"},
-                     nullptr,
-                     true},
-        // The third side from the given side over its sine, then times the sine:
-        // the sine first would give 3.
-        OppositeCase{"third_side_divides_first",
-                     {.a = 7, .b = 5, .A = 120},
-                     {angle_line("Angle B is: 38.2132"), angle_line("Angle C is: 21.7867"),
-                      "Side c is: 2.9999"},
-                     " 8.082903",
-                     true},
-        OppositeCase{"B_given_with_a_and_b",
-                     {.a = 7, .b = 5, .B = 40},
-                     {angle_line("Angle A is: 64.1452"), angle_line("Angle C is: 75.8547"),
-                      "Side c is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        OppositeCase{"B_given_with_b_and_c",
-                     {.b = 5, .c = 7, .B = 40},
-                     {angle_line("Angle A is: 75.8547"), angle_line("Angle C is: 64.1452"),
-                      "Side a is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        OppositeCase{"C_given_with_b_and_c",
-                     {.b = 7, .c = 5, .C = 40},
-                     {angle_line("Angle A is: 75.8547"), angle_line("Angle B is: 64.1452"),
-                      "Side a is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        // A ratio of exactly 1 is solved: the third ratio divides 0 by the sine of 0.
-        OppositeCase{"ratio_exactly_one",
-                     {.a = 5, .b = 5, .A = 90},
-                     {angle_line("Angle B is: 90"), angle_line("Angle C is: 0"), "Side c is: 0"},
-                     nullptr,
-                     false},
-        OppositeCase{
-            "ratio_just_below_one",
-            {.a = 1, .b = 2, .A = 30},
-            {angle_line("Angle B is: 89.9999"), angle_line("Angle C is: 60"), "Side c is: 1.732"},
-            " 2",
-            true},
-        // No triangle fits, yet the law of sines holds for the negative one.
-        OppositeCase{"obtuse_given_shorter_opposite",
-                     {.a = 3, .b = 5, .A = 150},
-                     {angle_line("Angle B is: 56.4426"), angle_line("Angle C is:-26.4426"),
-                      "Side c is:-2.6718"},
-                     " 6",
-                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, OppositeAngle,
+                         testing::Values(
+                             // The second triangle, with B near 141.32, is not reported.
+                             OppositeCase{"acute_given_shorter_opposite",
+                                          {.a = 4, .b = 5, .A = 30},
+                                          {angle_line("Angle B is: 38.6821"),
+                                           angle_line("Angle C is: 111.3178"), "Side c is: 7.4526"},
+                                          " 8",
+                                          true},
+                             OppositeCase{"obtuse_given_longer_opposite",
+                                          {.a = 5, .b = 3, .A = 120},
+                                          {angle_line("Angle B is: 31.3064"),
+                                           angle_line("Angle C is: 28.6935"), "Side c is: 2.772"},
+                                          nullptr,
+                                          true},
+                             // The third side from the given side over its sine, then times the
+                             // sine: the sine first would give 3.
+                             OppositeCase{"third_side_divides_first",
+                                          {.a = 7, .b = 5, .A = 120},
+                                          {angle_line("Angle B is: 38.2132"),
+                                           angle_line("Angle C is: 21.7867"), "Side c is: 2.9999"},
+                                          " 8.082903",
+                                          true},
+                             OppositeCase{"B_given_with_a_and_b",
+                                          {.a = 7, .b = 5, .B = 40},
+                                          {angle_line("Angle A is: 64.1452"),
+                                           angle_line("Angle C is: 75.8547"), "Side c is: 7.5427"},
+                                          nullptr,
+                                          std::nullopt},
+                             OppositeCase{"B_given_with_b_and_c",
+                                          {.b = 5, .c = 7, .B = 40},
+                                          {angle_line("Angle A is: 75.8547"),
+                                           angle_line("Angle C is: 64.1452"), "Side a is: 7.5427"},
+                                          nullptr,
+                                          std::nullopt},
+                             OppositeCase{"C_given_with_b_and_c",
+                                          {.b = 7, .c = 5, .C = 40},
+                                          {angle_line("Angle A is: 75.8547"),
+                                           angle_line("Angle B is: 64.1452"), "Side a is: 7.5427"},
+                                          nullptr,
+                                          std::nullopt},
+                             // An acute angle may face the shorter or an equal side: only a right
+                             // or obtuse one needs the longer.
+                             OppositeCase{"acute_given_equal_opposite",
+                                          {.a = 5, .b = 5, .A = 60},
+                                          {angle_line("Angle B is: 59.9999"),
+                                           angle_line("Angle C is: 60"), "Side c is: 5"},
+                                          nullptr,
+                                          std::nullopt},
+                             OppositeCase{"ratio_just_below_one",
+                                          {.a = 1, .b = 2, .A = 30},
+                                          {angle_line("Angle B is: 89.9999"),
+                                           angle_line("Angle C is: 60"), "Side c is: 1.732"},
+                                          " 2",
+                                          true},
+                             // A right angle facing a side one unit in the last place longer than
+                             // the other: a thin triangle, still solved.
+                             OppositeCase{"right_given_just_longer_opposite",
+                                          {.a = 5.000000000000001, .b = 5, .A = 90},
+                                          {angle_line("Angle B is: 89.9999"),
+                                           angle_line("Angle C is: 0"), "Side c is: 0"},
+                                          nullptr,
+                                          std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TooBigCase {
     const char* name;
@@ -130,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
             "ratio_past_one_by_rounding", {.a = 13, .c = 85, .A = 8.797410709991064}, " 8.7974"},
         TooBigCase{"right_given_shorter_opposite", {.a = 3, .b = 5, .A = 90}, " 36.8698"},
         TooBigCase{"obtuse_given_shorter_opposite", {.a = 3, .b = 5, .A = 120}, " 36.8698"},
+        // A ratio of at most 1, yet no triangle fits: solved, the third angle would be
+        // -26.4426 and the law of sines would still hold for it.
+        TooBigCase{"obtuse_given_shorter_opposite_ratio_below_one",
+                   {.a = 3, .b = 5, .A = 150},
+                   " 36.8698"},
+        // A ratio of exactly 1 between equal sides: the limit is the right angle itself.
+        TooBigCase{"right_given_equal_opposite", {.a = 5, .b = 5, .A = 90}, " 90"},
         TooBigCase{"A_with_a_and_c", {.a = 1, .c = 2, .A = 45}, " 30"},
         // A second cut of the stored value would show 11.5368.
         TooBigCase{"not_cut_again", {.a = 1, .b = 5, .A = 30}, " 11.5369"},
@@ -150,6 +159,9 @@ TEST(OppositeAngle, RatiosAndLimitsToTheLastBit) {
     const solving::Outcome exact_one =
         solving::run_section({.a = 5, .b = 5, .A = 90}, &solver::Program::two_sides, 3, 12);
     EXPECT_EQ(exact_one.state.sine_ratio, 1);
+    EXPECT_EQ(exact_one.state.limit_opposite, 5);
+    EXPECT_EQ(exact_one.state.limit_adjacent, 5);
+    EXPECT_EQ(exact_one.state.max_angle, 90);
 
     const solving::Outcome just_below =
         solving::run_section({.a = 1, .b = 2, .A = 30}, &solver::Program::two_sides, 3, 12);
@@ -175,17 +187,6 @@ TEST(OppositeAngleSession, TooBigLinesAreRedThenGrey) {
     EXPECT_EQ(host.row_trimmed(16), "");
     EXPECT_LT(host.row_trimmed(3).size(), 44u);  // no area line
     EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
-}
-
-TEST(OppositeAngleSession, NegativeTriangleGetsItsArea) {
-    headless::HeadlessHost host;
-    session::pass_title_screen(host);
-    host.enter("3").enter("5").enter("").enter("150").enter("").enter("");
-    EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle C is:-26.4426"));
-    EXPECT_EQ(host.row_trimmed(14), "Side c is:-2.6718");
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
-    EXPECT_EQ(host.row_trimmed(3).substr(44), "Triangle area is: 3.3397");
 }
 
 TEST(OppositeAngleSession, TheSameTriangleNamedThreeWays) {
