@@ -29,6 +29,7 @@ constexpr Triangle k232{2, 3, 2, 0.72273424781341555, 1.4454684956268307, 0.9733
 
 void set_triangle(solver::Program& program, const Triangle& t) {
     auto& s = program.state();
+    s.display_factor = 10000;
     s.a = t.a, s.b = t.b, s.c = t.c;
     s.rA = t.rA, s.rB = t.rB, s.rC = t.rC;
 }
@@ -249,6 +250,7 @@ TEST(AreaLine, ItemThatDoesNotFitStartsOnTheNextRow) {
         host.run([&](screen::Facility& f) {
             solver::Program program(f);
             auto& s = program.state();
+            s.display_factor = 10000;
             s.a = s.b = s.c = c.side;
             s.check_passed = 1;
             program.area_line();
@@ -289,6 +291,7 @@ TEST(AreaLine, NegativeRadicandReportsUnderItsStatement) {
     host.run([&](screen::Facility& f) {
         solver::Program program(f);
         auto& s = program.state();
+        s.display_factor = 10000;
         s.a = 1, s.b = 1, s.c = 3;
         s.check_passed = 1;
         program.area_line();
