@@ -147,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
                 "Side c is: 2.772"},
                " 5.773502", " 3.6009")),
-    [](const auto& info) { return std::string(info.param.name); });
+    solving::ByName());
 
 }  // namespace
