@@ -20,8 +20,6 @@ double cosine(double radians) {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-
 // The steps both routines share, each to the nearest double: half the arc cosine of x,
 // atan(sqrt((1 - x) / (1 + x))). A quotient below 0 (x beyond -1 or 1) raises the
 // facility's error and gives atan(0) = 0.

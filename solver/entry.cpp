@@ -4,9 +4,14 @@
 namespace solver {
 namespace {
 
-// The radian value of an angle in degrees: the product first, then the division, both
-// in double precision (a precomputed pi / 180 would differ in the last digit).
-double to_radians(double degrees) { return (3.141592653589793 * degrees) / 180; }
+// The sum of the two non-zero angles of three, in letter order.
+double two_given_angles_sum(const TriangleState& s) {
+    if (s.A == 0)
+        return s.B + s.C;
+    if (s.B == 0)
+        return s.A + s.C;
+    return s.A + s.B;
+}
 
 }  // namespace
 
@@ -58,13 +63,13 @@ Section Program::try_again() {
     io_.boundary(93);
     // Negative angles and angles of 180 or more are converted too; the tests follow.
     if (s_.A != 0)
-        s_.rA = to_radians(s_.A);
+        s_.rA = radians_from(s_.A);
     io_.boundary(94);
     if (s_.B != 0)
-        s_.rB = to_radians(s_.B);
+        s_.rB = radians_from(s_.B);
     io_.boundary(95);
     if (s_.C != 0)
-        s_.rC = to_radians(s_.C);
+        s_.rC = radians_from(s_.C);
     io_.boundary(96);
 
     io_.move_cursor(10, 1);
@@ -139,7 +144,7 @@ Section Program::try_again_classify_three_sides() {
     const bool inequality_holds = s_.c + s_.b > s_.a && s_.c + s_.a > s_.b && s_.b + s_.a > s_.c;
     io_.boundary(132);
     if (inequality_holds) {
-        s_.solve_case = static_cast<float>(SolveCase::ThreeSides);
+        s_.solve_case = held_as_single(SolveCase::ThreeSides);
         io_.set_text_colour(10, 0);
         print_line("All sides are known. You can solve the 3 angles!");
         io_.boundary(134);
@@ -155,8 +160,19 @@ Section Program::try_again_classify_three_sides() {
 
 Section Program::try_again_classify_one_side() {
     io_.boundary(150);
+    // Two angles that leave nothing for the third make no triangle; solved, they would
+    // give a negative or zero angle and sides that the law of sines still accepts.
+    // Three given angles already sum to exactly 180.
+    if (s_.angle_count == 2 && two_given_angles_sum(s_) >= 180) {
+        io_.set_text_colour(4, 0);
+        print_line("You have entered 2 angles whose sum is 180 degrees or more.");
+        print_line("It's impossible to solve the triangle!");
+        io_.boundary(158);
+        return Section::WrapUp;
+    }
+    io_.boundary(159);
     if (s_.angle_count > 1) {
-        s_.solve_case = static_cast<float>(SolveCase::OneSide);
+        s_.solve_case = held_as_single(SolveCase::OneSide);
         io_.set_text_colour(10, 0);
         print_line("One side and at least 2 angles are defined. Good!");
         io_.boundary(152);
@@ -179,7 +195,7 @@ Section Program::try_again_classify_one_side() {
 Section Program::try_again_classify_two_sides() {
     io_.boundary(170);
     if (s_.angle_count == 1) {
-        s_.solve_case = static_cast<float>(SolveCase::TwoSides);
+        s_.solve_case = held_as_single(SolveCase::TwoSides);
         io_.set_text_colour(10, 0);
         print_line("Two sides and one angle are defined. Well done!");
         io_.boundary(172);

@@ -30,20 +30,15 @@ constexpr IncludedBlock kBlocks[3] = {
 };
 constexpr unsigned kShownSideStatement = 361;
 
-std::string cut_text(double value) {
-    return screen::format_double(cut_for_display(value, Rounding::TowardZero));
-}
-
 }  // namespace
 
 void Program::two_sides() {
     io_.boundary(311);
     io_.set_text_colour(7, 0);
     io_.boundary(315);
-    static constexpr const char* kLetters[3] = {"A", "B", "C"};
     for (int letter = 0; letter < 3; ++letter) {
         if (s_.*kAngle[letter] != 0)
-            s_.known_angle = kLetters[letter];
+            s_.known_angle = letters::kAngleLetter[letter];
         io_.boundary(317 + letter);
     }
 
@@ -64,10 +59,9 @@ void Program::two_sides() {
 
 void Program::included_angle() {
     io_.boundary(333);
-    static constexpr std::string_view kLetters[3] = {"A", "B", "C"};
     int chosen = 2;
     for (int letter = 0; letter < 3; ++letter) {
-        const bool matches = screen::strings_equal(s_.known_angle, kLetters[letter]);
+        const bool matches = screen::strings_equal(s_.known_angle, letters::kAngleLetter[letter]);
         io_.boundary(336 + letter);
         if (matches) {
             chosen = letter;
@@ -101,28 +95,28 @@ void Program::included_angle() {
         const double ratio = (sine(s_.*kRadians[given]) * s_.*kSide[lower]) / s_.*kSide[given];
         s_.*kRadians[lower] = arc_sine(ratio);
     }
-    s_.*kAngle[lower] = letters::degrees_from(s_.*kRadians[lower]);
+    s_.*kAngle[lower] = degrees_from(s_.*kRadians[lower]);
     io_.boundary(block.second_angle);
 
     {
         const int earlier = std::min(given, lower);
         const int later = std::max(given, lower);
-        s_.*kRadians[higher] = (letters::kPi - s_.*kRadians[earlier]) - s_.*kRadians[later];
+        s_.*kRadians[higher] = (kPi - s_.*kRadians[earlier]) - s_.*kRadians[later];
     }
-    s_.*kAngle[higher] = letters::degrees_from(s_.*kRadians[higher]);
+    s_.*kAngle[higher] = degrees_from(s_.*kRadians[higher]);
     io_.boundary(block.third_angle);
 
     if (given == 0) {
-        s_.shown_a = cut_for_display(s_.a, Rounding::TowardZero);
+        s_.shown_a = cut_for_display(s_.a, Rounding::TowardZero, s_.display_factor);
         io_.boundary(kShownSideStatement);
         print_value_line(letters::kSideLabel[given], screen::format_double(s_.shown_a), false);
     } else {
-        print_value_line(letters::kSideLabel[given], cut_text(s_.*kSide[given]), false);
+        print_cut_value_line(letters::kSideLabel[given], s_.*kSide[given], false);
     }
     io_.boundary(block.side_line);
-    print_value_line(letters::kAngleLabel[lower], cut_text(s_.*kAngle[lower]), true);
+    print_cut_value_line(letters::kAngleLabel[lower], s_.*kAngle[lower], true);
     io_.boundary(block.second_line);
-    print_value_line(letters::kAngleLabel[higher], cut_text(s_.*kAngle[higher]), true);
+    print_cut_value_line(letters::kAngleLabel[higher], s_.*kAngle[higher], true);
     io_.boundary(block.third_line);
 
     call_self_check(block.return_point, block.call);

@@ -85,19 +85,19 @@ Section Program::solve() {
     io_.boundary(206);
 
     // Solve follows a confirmation only, so one of the three cases always holds.
-    const bool three = s_.solve_case == 1.0f;
+    const bool three = s_.solve_case == held_as_single(SolveCase::ThreeSides);
     io_.boundary(207);
     if (three) {
         three_sides();
         return Section::WrapUp;
     }
-    const bool one = s_.solve_case == 2.0f;
+    const bool one = s_.solve_case == held_as_single(SolveCase::OneSide);
     io_.boundary(208);
     if (one) {
         one_side();
         return Section::WrapUp;
     }
-    const bool two = s_.solve_case == 3.0f;
+    const bool two = s_.solve_case == held_as_single(SolveCase::TwoSides);
     io_.boundary(209);
     if (two)
         two_sides();

@@ -73,9 +73,9 @@ void Program::one_side() {
         io_.boundary(angle.label);
         double& degrees = s_.*kAngle[angle.letter];
         degrees = (180 - s_.*kAngle[first_other]) - s_.*kAngle[second_other];
-        s_.*kRadians[angle.letter] = (letters::kPi * degrees) / 180;
+        s_.*kRadians[angle.letter] = radians_from(degrees);
         io_.boundary(angle.angle);
-        s_.*angle.shown = cut_for_display(degrees, angle.rounding);
+        s_.*angle.shown = cut_for_display(degrees, angle.rounding, s_.display_factor);
         io_.boundary(angle.copy);
         print_value_line(letters::kAngleLabel[angle.letter], screen::format_double(s_.*angle.shown),
                          true);
@@ -117,11 +117,8 @@ void Program::one_side() {
     // The computed sides in letter order, cut down; the given side is not shown again.
     io_.boundary(302);
     for (int side = 0; side < 3; ++side) {
-        if (s_.known_side != static_cast<float>(side + 1)) {
-            print_value_line(
-                letters::kSideLabel[side],
-                screen::format_double(cut_for_display(s_.*kSide[side], Rounding::Down)), false);
-        }
+        if (s_.known_side != static_cast<float>(side + 1))
+            print_cut_value_line(letters::kSideLabel[side], s_.*kSide[side], false, Rounding::Down);
         io_.boundary(303 + side);
     }
 

@@ -1,8 +1,7 @@
 // Two sides and an angle opposite one of them: the second angle by the law of sines,
 // the third from the angle sum, the third side by the law of sines again; or, when no
-// sine fits, the largest angle the two sides allow.
+// triangle fits, the largest angle the two sides allow.
 #include <algorithm>
-#include <cmath>
 
 #include "solver.h"
 #include "triangle_letters.h"
@@ -38,37 +37,27 @@ constexpr unsigned kThirdAngleBefore = 7;
 constexpr unsigned kThirdSideBefore = 5;
 constexpr unsigned kFirstLineBefore = 3;
 
-std::string cut_text(double value) {
-    return screen::format_double(cut_for_display(value, Rounding::TowardZero));
-}
-
-// No second angle fits: the refusal and the largest angle that the two given sides
-// allow; the entry goes on at Wrap-up without a self-check.
-void angle_too_big(Program& program) {
-    screen::Facility& io = program.io();
-    TriangleState& s = program.state();
-    io.boundary(550);
-    io.set_text_colour(4, 0);
-    io.boundary(551);
-    program.print_line("The entered angle is too big. Triangle is not solveable...");
-    io.boundary(552);
-    {
-        // The side opposite the given angle is the shorter one here, so the quotient
-        // never exceeds 1. Note the order: the arc sine times 180 first.
-        const double factor = s.display_factor;
-        const double degrees =
-            (program.arc_sine(s.limit_opposite / s.limit_adjacent) * 180) / letters::kPi;
-        s.max_angle = std::trunc(degrees * factor) / factor;
-    }
-    io.boundary(553);
-    io.set_text_colour(7, 0);
-    io.boundary(554);
-    // Already cut: shown as it is.
-    program.print_value_line("Maximum allowed angle is:", screen::format_double(s.max_angle), true);
-    io.boundary(555);
-}
-
 }  // namespace
+
+// No triangle fits: the refusal and the largest angle that the two given sides
+// allow; the entry goes on at Wrap-up without a self-check.
+void Program::angle_too_big() {
+    io_.boundary(550);
+    io_.set_text_colour(4, 0);
+    io_.boundary(551);
+    print_line("The entered angle is too big. Triangle is not solveable...");
+    io_.boundary(552);
+    // The side opposite the given angle is not the longer one here, so the quotient
+    // never exceeds 1; for two equal sides the limit is 90, which no triangle reaches.
+    s_.max_angle = cut_for_display(degrees_from(arc_sine(s_.limit_opposite / s_.limit_adjacent)),
+                                   Rounding::TowardZero, s_.display_factor);
+    io_.boundary(553);
+    io_.set_text_colour(7, 0);
+    io_.boundary(554);
+    // Already cut: shown as it is.
+    print_value_line("Maximum allowed angle is:", screen::format_double(s_.max_angle), true);
+    io_.boundary(555);
+}
 
 void Program::opposite_angle() {
     io_.boundary(391);
@@ -101,26 +90,30 @@ void Program::opposite_angle() {
 
     s_.sine_ratio = (sine(s_.*kRadians[given]) * s_.*kSide[other]) / s_.*kSide[given];
     io_.boundary(block.call - kRatioBefore);
-    // A ratio of exactly 1 still has its (right) second angle.
-    const bool too_big = s_.sine_ratio > 1;
+    // A ratio of exactly 1 still has its (right) second angle. A right or obtuse angle
+    // must face the longer side; facing a side no longer than the other, it leaves the
+    // third angle negative or zero, whatever the ratio.
+    const double given_side = s_.*kSide[given];
+    const bool too_big =
+        s_.sine_ratio > 1 || (s_.*kAngle[given] >= 90 && given_side <= s_.*kSide[other]);
     if (too_big) {
-        s_.limit_opposite = s_.*kSide[given];
+        s_.limit_opposite = given_side;
         s_.limit_adjacent = s_.*kSide[other];
     }
     io_.boundary(block.call - kTestBefore);
     if (too_big) {
-        angle_too_big(*this);
+        angle_too_big();
         return;
     }
 
     // The principal value: only the triangle with the acute second angle is reported.
     s_.*kRadians[other] = arc_sine(s_.sine_ratio);
-    s_.*kAngle[other] = letters::degrees_from(s_.*kRadians[other]);
+    s_.*kAngle[other] = degrees_from(s_.*kRadians[other]);
     io_.boundary(block.call - kSecondAngleBefore);
 
-    s_.*kRadians[third] = (letters::kPi - s_.*kRadians[std::min(given, other)]) -
-                          s_.*kRadians[std::max(given, other)];
-    s_.*kAngle[third] = letters::degrees_from(s_.*kRadians[third]);
+    s_.*kRadians[third] =
+        (kPi - s_.*kRadians[std::min(given, other)]) - s_.*kRadians[std::max(given, other)];
+    s_.*kAngle[third] = degrees_from(s_.*kRadians[third]);
     io_.boundary(block.call - kThirdAngleBefore);
 
     s_.*kSide[third] = (s_.*kSide[given] / sine(s_.*kRadians[given])) * sine(s_.*kRadians[third]);
@@ -129,11 +122,11 @@ void Program::opposite_angle() {
     const int earlier = std::min(other, third);
     const int later = std::max(other, third);
     unsigned statement = block.call - kFirstLineBefore;
-    print_value_line(letters::kAngleLabel[earlier], cut_text(s_.*kAngle[earlier]), true);
+    print_cut_value_line(letters::kAngleLabel[earlier], s_.*kAngle[earlier], true);
     io_.boundary(statement++);
-    print_value_line(letters::kAngleLabel[later], cut_text(s_.*kAngle[later]), true);
+    print_cut_value_line(letters::kAngleLabel[later], s_.*kAngle[later], true);
     io_.boundary(statement++);
-    print_value_line(letters::kSideLabel[third], cut_text(s_.*kSide[third]), false);
+    print_cut_value_line(letters::kSideLabel[third], s_.*kSide[third], false);
     io_.boundary(statement);
 
     call_self_check(block.return_point, block.call);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric.h"
 #include "screen.h"
 #include "triangle_state.h"
 
@@ -34,6 +35,7 @@ public:
     void two_sides();
     void included_angle();
     void opposite_angle();
+    void angle_too_big();  // the refusal of Opposite angle when no triangle fits
 
     // The call of self_check with a return point, ended by the calling statement's boundary.
     void call_self_check(int return_point, unsigned calling_statement);
@@ -46,12 +48,14 @@ public:
     void wait_seconds(const float& seconds);
 
     // Printing helpers.
-    void print_line(std::string_view text);  // wrap test, text, line end
+    void print_line(std::string_view text);                  // wrap test, text, line end
+    void print_number_item(const std::string& number_text);  // with its blank, one fit test
     void print_value_line(std::string_view label, const std::string& number_text, bool degree_sign);
+    // The value cut to four decimals by the display factor, on a value line.
+    void print_cut_value_line(std::string_view label, double value, bool degree_sign,
+                              Rounding rounding = Rounding::TowardZero);
     // One entry: the prompt and "? ", then line input into a double, with a line end.
     void entry(std::string_view prompt, double& target);
-
-    screen::Facility& io() { return io_; }
 
 private:
     Section try_again_classify_three_sides();

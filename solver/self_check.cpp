@@ -100,10 +100,8 @@ void Program::area_line() {
         s_.area = io_.checked_square_root(radicand);
     }
     io_.boundary(562);
-    const std::string number_item =
-        screen::format_double(cut_for_display(s_.area, Rounding::TowardZero)) + " ";
-    io_.wrap_if_not_fitting(number_item);
-    io_.print_text(number_item, false);
+    print_number_item(
+        screen::format_double(cut_for_display(s_.area, Rounding::TowardZero, s_.display_factor)));
     io_.print_text("", true);
     io_.boundary(563);
 }

@@ -4,18 +4,8 @@
 
 namespace solver {
 
-namespace {
-
-void print_angle(Program& program, std::string_view label, double degrees) {
-    program.print_value_line(
-        label, screen::format_double(cut_for_display(degrees, Rounding::TowardZero)), true);
-}
-
-}  // namespace
-
 void Program::three_sides() {
-    using letters::degrees_from;
-    using letters::kPi;
+    using letters::kAngleLabel;
     io_.boundary(239);
 
     {
@@ -33,7 +23,7 @@ void Program::three_sides() {
     }
     s_.A = degrees_from(s_.rA);
     io_.boundary(243);
-    print_angle(*this, "Angle A is:", s_.A);
+    print_cut_value_line(kAngleLabel[0], s_.A, true);
     io_.boundary(244);
 
     // The principal value: an obtuse B comes out as its supplement, which the
@@ -44,13 +34,13 @@ void Program::three_sides() {
     }
     s_.B = degrees_from(s_.rB);
     io_.boundary(245);
-    print_angle(*this, "Angle B is:", s_.B);
+    print_cut_value_line(kAngleLabel[1], s_.B, true);
     io_.boundary(246);
 
     s_.rC = (kPi - s_.rA) - s_.rB;
     s_.C = degrees_from(s_.rC);
     io_.boundary(247);
-    print_angle(*this, "Angle C is:", s_.C);
+    print_cut_value_line(kAngleLabel[2], s_.C, true);
     io_.boundary(248);
 
     call_self_check(1, 250);

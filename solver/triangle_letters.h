@@ -14,15 +14,11 @@ inline constexpr Field kSide[3] = {&TriangleState::a, &TriangleState::b, &Triang
 inline constexpr Field kAngle[3] = {&TriangleState::A, &TriangleState::B, &TriangleState::C};
 inline constexpr Field kRadians[3] = {&TriangleState::rA, &TriangleState::rB, &TriangleState::rC};
 
+inline constexpr std::string_view kAngleLetter[3] = {"A", "B", "C"};
 inline constexpr std::string_view kSideLabel[3] = {"Side a is:", "Side b is:", "Side c is:"};
 inline constexpr std::string_view kAngleLabel[3] = {"Angle A is:", "Angle B is:", "Angle C is:"};
 
 // The letter that is neither of two different letters.
 constexpr int remaining(int first, int second) { return 3 - first - second; }
-
-inline constexpr double kPi = 3.141592653589793;
-
-// Degrees from radians: the product first, then the division, in double precision.
-inline double degrees_from(double radians) { return (180 * radians) / kPi; }
 
 }  // namespace solver::letters

@@ -8,6 +8,9 @@ namespace solver {
 // The case of a valid entry, as held in `solve_case`.
 enum class SolveCase : int { ThreeSides = 1, OneSide = 2, TwoSides = 3 };
 
+// `solve_case` keeps the case in single precision; it is set and compared as this value.
+constexpr float held_as_single(SolveCase solve_case) { return static_cast<float>(solve_case); }
+
 struct TriangleState {
     std::int16_t display_factor = 0;
     float origin_x = 0;

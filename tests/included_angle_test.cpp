@@ -14,126 +14,93 @@
 namespace {
 
 using solving::angle_line;
+using solving::SolvedCase;
+using solving::thrice;
 
-struct IncludedCase {
-    const char* name;
-    solving::Given given;
-    std::string rows[3];    // rows 12 to 14
-    const char* ratios[3];  // nullptr: not checked
-    std::optional<bool> passed;
-    std::vector<unsigned> errors;  // statements of the error reports, each answered Yes
-};
-
-class IncludedAngle : public testing::TestWithParam<IncludedCase> {};
+class IncludedAngle : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(IncludedAngle, ShowsTheSideTheAnglesAndTheCheck) {
-    const IncludedCase& t = GetParam();
-    const std::vector<bool> answers(t.errors.size(), true);
-    const solving::Outcome out =
-        solving::run_section(t.given, &solver::Program::two_sides, 3, 12, answers);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(out.result_rows[i], t.rows[i]) << i;
-    for (int i = 0; i < 3; ++i) {
-        if (t.ratios[i]) {
-            EXPECT_EQ(out.ratio_rows[i], std::string(solving::kRatioLabels[i]) + t.ratios[i]) << i;
-        }
-    }
-    if (t.passed) {
-        EXPECT_EQ(out.verdict, solving::verdict_text(*t.passed));
-    }
-    ASSERT_EQ(out.reports.size(), t.errors.size());
-    for (std::size_t i = 0; i < t.errors.size(); ++i)
-        EXPECT_EQ(out.reports[i].message, solving::illegal_function_call_at(t.errors[i]));
+    solving::expect_solved(solving::kTwoSides, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, IncludedAngle,
-    testing::Values(IncludedCase{"A_given",
-                                 {.b = 5, .c = 8, .A = 60},
-                                 {"Side a is: 6.9999", angle_line("Angle B is: 38.2132"),
-                                  angle_line("Angle C is: 81.7867")},
-                                 {" 8.082903", " 8.082903", " 8.082903"},
-                                 true,
-                                 {}},
-                    IncludedCase{"B_given",
-                                 {.a = 5, .c = 8, .B = 60},
-                                 {"Side b is: 6.9999", angle_line("Angle A is: 38.2132"),
-                                  angle_line("Angle C is: 81.7867")},
-                                 {},
-                                 std::nullopt,
-                                 {}},
-                    IncludedCase{"C_given",
-                                 {.a = 5, .b = 8, .C = 60},
-                                 {"Side c is: 6.9999", angle_line("Angle A is: 38.2132"),
-                                  angle_line("Angle B is: 81.7867")},
-                                 {},
-                                 std::nullopt,
-                                 {}},
-                    // The cosine term is (b + b) times c, then times the cosine; c
-                    // times the cosine first would give side a 5 and B 59.9999.
-                    IncludedCase{"isosceles_sixty",
-                                 {.b = 5, .c = 5, .A = 60},
-                                 {"Side a is: 4.9999", angle_line("Angle B is: 60"),
-                                  angle_line("Angle C is: 60")},
-                                 {" 5.773502", " 5.773502", " 5.773502"},
-                                 true,
-                                 {}},
-                    IncludedCase{"right_angle_given",
-                                 {.b = 4, .c = 3, .A = 90},
-                                 {"Side a is: 5", angle_line("Angle B is: 53.1301"),
-                                  angle_line("Angle C is: 36.8698")},
-                                 {" 5", " 5", " 5"},
-                                 true,
-                                 {}},
-                    // B should be obtuse; the arc sine gives its supplement.
-                    IncludedCase{"obtuse_second_angle_comes_out_acute",
-                                 {.b = 10, .c = 3, .A = 30},
-                                 {"Side a is: 7.5523", angle_line("Angle B is: 41.4558"),
-                                  angle_line("Angle C is: 108.5441")},
-                                 {" 15.10476", " 15.10476", " 3.164293"},
-                                 false,
-                                 {}},
-                    IncludedCase{"obtuse_third_angle_is_right",
-                                 {.b = 3, .c = 10, .A = 30},
-                                 {"Side a is: 7.5523", angle_line("Angle B is: 11.4558"),
-                                  angle_line("Angle C is: 138.5441")},
-                                 {" 15.10476", " 15.10476", " 15.10476"},
-                                 true,
-                                 {}},
-                    IncludedCase{"ratio_exactly_one",
-                                 {.b = 2, .c = 1, .A = 60},
-                                 {"Side a is: 1.732", angle_line("Angle B is: 90"),
-                                  angle_line("Angle C is: 30")},
-                                 {" 2", " 2", " 1.999999"},
-                                 false,
-                                 {}},
-                    IncludedCase{"ratio_past_one",
-                                 {.b = 6, .c = 3, .A = 60},
-                                 {"Side a is: 5.1961", angle_line("Angle B is: 90"),
-                                  angle_line("Angle C is: 30")},
-                                 {" 5.999999", " 6", " 5.999999"},
-                                 false,
-                                 {609}},
-                    // The squares and the difference in double would give side .1
-                    // and angle B 59.9999.
-                    IncludedCase{"tenths_need_the_extended_difference",
-                                 {.b = 0.1, .c = 0.1, .A = 60},
-                                 {"Side a is: .0999", angle_line("Angle B is: 60"),
-                                  angle_line("Angle C is: 60")},
-                                 {" .11547", " .11547", " .11547"},
-                                 true,
-                                 {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        SolvedCase{"A_given",
+                   {.b = 5, .c = 8, .A = 60},
+                   {"Side a is: 6.9999", angle_line("Angle B is: 38.2132"),
+                    angle_line("Angle C is: 81.7867")},
+                   thrice(" 8.082903"),
+                   true},
+        SolvedCase{"B_given",
+                   {.a = 5, .c = 8, .B = 60},
+                   {"Side b is: 6.9999", angle_line("Angle A is: 38.2132"),
+                    angle_line("Angle C is: 81.7867")},
+                   {},
+                   std::nullopt},
+        SolvedCase{"C_given",
+                   {.a = 5, .b = 8, .C = 60},
+                   {"Side c is: 6.9999", angle_line("Angle A is: 38.2132"),
+                    angle_line("Angle B is: 81.7867")},
+                   {},
+                   std::nullopt},
+        // The cosine term is (b + b) times c, then times the cosine; c times the cosine
+        // first would give side a 5 and B 59.9999.
+        SolvedCase{
+            "isosceles_sixty",
+            {.b = 5, .c = 5, .A = 60},
+            {"Side a is: 4.9999", angle_line("Angle B is: 60"), angle_line("Angle C is: 60")},
+            thrice(" 5.773502"),
+            true},
+        SolvedCase{
+            "right_angle_given",
+            {.b = 4, .c = 3, .A = 90},
+            {"Side a is: 5", angle_line("Angle B is: 53.1301"), angle_line("Angle C is: 36.8698")},
+            thrice(" 5"),
+            true},
+        // B should be obtuse; the arc sine gives its supplement.
+        SolvedCase{"obtuse_second_angle_comes_out_acute",
+                   {.b = 10, .c = 3, .A = 30},
+                   {"Side a is: 7.5523", angle_line("Angle B is: 41.4558"),
+                    angle_line("Angle C is: 108.5441")},
+                   {" 15.10476", " 15.10476", " 3.164293"},
+                   false},
+        SolvedCase{"obtuse_third_angle_is_right",
+                   {.b = 3, .c = 10, .A = 30},
+                   {"Side a is: 7.5523", angle_line("Angle B is: 11.4558"),
+                    angle_line("Angle C is: 138.5441")},
+                   thrice(" 15.10476"),
+                   true},
+        SolvedCase{"ratio_exactly_one",
+                   {.b = 2, .c = 1, .A = 60},
+                   {"Side a is: 1.732", angle_line("Angle B is: 90"), angle_line("Angle C is: 30")},
+                   {" 2", " 2", " 1.999999"},
+                   false},
+        SolvedCase{
+            "ratio_past_one",
+            {.b = 6, .c = 3, .A = 60},
+            {"Side a is: 5.1961", angle_line("Angle B is: 90"), angle_line("Angle C is: 30")},
+            {" 5.999999", " 6", " 5.999999"},
+            false,
+            {609}},
+        // The squares and the difference in double would give side .1 and angle B
+        // 59.9999.
+        SolvedCase{"tenths_need_the_extended_difference",
+                   {.b = 0.1, .c = 0.1, .A = 60},
+                   {"Side a is: .0999", angle_line("Angle B is: 60"), angle_line("Angle C is: 60")},
+                   thrice(" .11547"),
+                   true}),
+    solving::ByName());
 
 TEST(IncludedAngle, LawOfCosinesToTheLastBit) {
     const solving::Outcome out =
-        solving::run_section({.b = 5, .c = 8, .A = 60}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.b = 5, .c = 8, .A = 60}, solving::kTwoSides);
     EXPECT_EQ(out.state.a, 6.999999999999999);
     EXPECT_EQ(out.state.shown_a, 6.9999);
     EXPECT_EQ(out.state.known_angle, "A");
 
     const solving::Outcome exact_one =
-        solving::run_section({.b = 2, .c = 1, .A = 60}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.b = 2, .c = 1, .A = 60}, solving::kTwoSides);
     EXPECT_EQ(exact_one.state.B, 90);
     EXPECT_EQ(exact_one.state.C, 30.000000000000014);
 }
@@ -153,7 +120,7 @@ TEST(IncludedAngle, NegativeDifferenceReportsUnderTheSideStatement) {
     };
     for (const Case& c : cases) {
         const solving::Outcome out =
-            solving::run_section(c.given, &solver::Program::two_sides, 3, 12, {true, true, true});
+            solving::run_section(c.given, solving::kTwoSides, {true, true, true});
         ASSERT_FALSE(out.reports.empty()) << c.statement;
         EXPECT_EQ(out.reports[0].message, solving::illegal_function_call_at(c.statement));
         EXPECT_EQ(out.result_rows[0], c.side_line);
@@ -163,7 +130,7 @@ TEST(IncludedAngle, NegativeDifferenceReportsUnderTheSideStatement) {
 // An angle opposite a given side goes to the opposite-angle solution instead.
 TEST(IncludedAngle, AngleNotBetweenTheSidesGoesToTheOppositeAngle) {
     const solving::Outcome out =
-        solving::run_section({.a = 4, .b = 5, .A = 30}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.a = 4, .b = 5, .A = 30}, solving::kTwoSides);
     EXPECT_EQ(out.state.known_angle, "A");
     EXPECT_EQ(out.result_rows[0], angle_line("Angle B is: 38.6821"));
     EXPECT_EQ(out.result_rows[2], "Side c is: 7.4526");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 
@@ -13,6 +14,9 @@
 namespace {
 
 using solver::Rounding;
+
+// What the program's state holds as its display factor.
+constexpr std::int16_t kDisplayFactor = 10000;
 
 struct CutCase {
     double value;
@@ -29,7 +33,7 @@ class CutAndText : public testing::TestWithParam<CutCase> {};
 
 TEST_P(CutAndText, CutValueAndItem) {
     const CutCase& c = GetParam();
-    const double cut = solver::cut_for_display(c.value, c.rounding);
+    const double cut = solver::cut_for_display(c.value, c.rounding, kDisplayFactor);
     EXPECT_EQ(cut, c.cut) << "value " << c.value;
     EXPECT_EQ(screen::format_double(cut) + " ", c.item) << "value " << c.value;
 }
@@ -79,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Doubles, CutAndText, testing::ValuesIn(kCutCases), [](c
 TEST(CutForDisplay, PassesInfinityAndNanThrough) {
     const double inf = std::numeric_limits<double>::infinity();
     for (Rounding rounding : {kZero, kDown}) {
-        EXPECT_EQ(solver::cut_for_display(inf, rounding), inf);
-        EXPECT_EQ(solver::cut_for_display(-inf, rounding), -inf);
-        EXPECT_TRUE(std::isnan(solver::cut_for_display(std::nan(""), rounding)));
+        EXPECT_EQ(solver::cut_for_display(inf, rounding, kDisplayFactor), inf);
+        EXPECT_EQ(solver::cut_for_display(-inf, rounding, kDisplayFactor), -inf);
+        EXPECT_TRUE(std::isnan(solver::cut_for_display(std::nan(""), rounding, kDisplayFactor)));
         // Beyond about 1.8e304 the product overflows.
-        EXPECT_EQ(solver::cut_for_display(1e305, rounding), inf);
+        EXPECT_EQ(solver::cut_for_display(1e305, rounding, kDisplayFactor), inf);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "headless_host.h"
@@ -14,92 +15,79 @@
 namespace {
 
 using solving::angle_line;
+using solving::SolvedCase;
+using solving::thrice;
 
-struct OppositeCase {
-    const char* name;
-    solving::Given given;
-    std::string rows[3];  // rows 12 to 14
-    const char* ratio;    // shown three times; nullptr: not checked
-    std::optional<bool> passed;
-};
-
-class OppositeAngle : public testing::TestWithParam<OppositeCase> {};
+class OppositeAngle : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(OppositeAngle, ShowsTheAnglesTheSideAndTheCheck) {
-    const OppositeCase& t = GetParam();
-    const solving::Outcome out = solving::run_section(t.given, &solver::Program::two_sides, 3, 12);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(out.result_rows[i], t.rows[i]) << i;
-    if (t.ratio)
-        solving::expect_ratio_rows(out, t.ratio);
-    if (t.passed) {
-        EXPECT_EQ(out.verdict, solving::verdict_text(*t.passed));
-    }
-    EXPECT_TRUE(out.reports.empty());
+    solving::expect_solved(solving::kTwoSides, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, OppositeAngle,
     testing::Values(
         // The second triangle, with B near 141.32, is not reported.
-        OppositeCase{"acute_given_shorter_opposite",
-                     {.a = 4, .b = 5, .A = 30},
-                     {angle_line("Angle B is: 38.6821"), angle_line("Angle C is: 111.3178"),
-                      "Side c is: 7.4526"},
-                     " 8",
-                     true},
-        OppositeCase{"obtuse_given_longer_opposite",
-                     {.a = 5, .b = 3, .A = 120},
-                     {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
-                      "Side c is: 2.772"},
-                     nullptr,
-                     true},
-        // The third side from the given side over its sine, then times the sine:
-        // the sine first would give 3.
-        OppositeCase{"third_side_divides_first",
-                     {.a = 7, .b = 5, .A = 120},
-                     {angle_line("Angle B is: 38.2132"), angle_line("Angle C is: 21.7867"),
-                      "Side c is: 2.9999"},
-                     " 8.082903",
-                     true},
-        OppositeCase{"B_given_with_a_and_b",
-                     {.a = 7, .b = 5, .B = 40},
-                     {angle_line("Angle A is: 64.1452"), angle_line("Angle C is: 75.8547"),
-                      "Side c is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        OppositeCase{"B_given_with_b_and_c",
-                     {.b = 5, .c = 7, .B = 40},
-                     {angle_line("Angle A is: 75.8547"), angle_line("Angle C is: 64.1452"),
-                      "Side a is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        OppositeCase{"C_given_with_b_and_c",
-                     {.b = 7, .c = 5, .C = 40},
-                     {angle_line("Angle A is: 75.8547"), angle_line("Angle B is: 64.1452"),
-                      "Side a is: 7.5427"},
-                     nullptr,
-                     std::nullopt},
-        // A ratio of exactly 1 is solved: the third ratio divides 0 by the sine of 0.
-        OppositeCase{"ratio_exactly_one",
-                     {.a = 5, .b = 5, .A = 90},
-                     {angle_line("Angle B is: 90"), angle_line("Angle C is: 0"), "Side c is: 0"},
-                     nullptr,
-                     false},
-        OppositeCase{
+        SolvedCase{"acute_given_shorter_opposite",
+                   {.a = 4, .b = 5, .A = 30},
+                   {angle_line("Angle B is: 38.6821"), angle_line("Angle C is: 111.3178"),
+                    "Side c is: 7.4526"},
+                   thrice(" 8"),
+                   true},
+        SolvedCase{"obtuse_given_longer_opposite",
+                   {.a = 5, .b = 3, .A = 120},
+                   {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
+                    "Side c is: 2.772"},
+                   {},
+                   true},
+        // The third side from the given side over its sine, then times the sine: the
+        // sine first would give 3.
+        SolvedCase{"third_side_divides_first",
+                   {.a = 7, .b = 5, .A = 120},
+                   {angle_line("Angle B is: 38.2132"), angle_line("Angle C is: 21.7867"),
+                    "Side c is: 2.9999"},
+                   thrice(" 8.082903"),
+                   true},
+        SolvedCase{"B_given_with_a_and_b",
+                   {.a = 7, .b = 5, .B = 40},
+                   {angle_line("Angle A is: 64.1452"), angle_line("Angle C is: 75.8547"),
+                    "Side c is: 7.5427"},
+                   {},
+                   std::nullopt},
+        SolvedCase{"B_given_with_b_and_c",
+                   {.b = 5, .c = 7, .B = 40},
+                   {angle_line("Angle A is: 75.8547"), angle_line("Angle C is: 64.1452"),
+                    "Side a is: 7.5427"},
+                   {},
+                   std::nullopt},
+        SolvedCase{"C_given_with_b_and_c",
+                   {.b = 7, .c = 5, .C = 40},
+                   {angle_line("Angle A is: 75.8547"), angle_line("Angle B is: 64.1452"),
+                    "Side a is: 7.5427"},
+                   {},
+                   std::nullopt},
+        // An acute angle may face the shorter or an equal side: only a right or obtuse
+        // one needs the longer.
+        SolvedCase{
+            "acute_given_equal_opposite",
+            {.a = 5, .b = 5, .A = 60},
+            {angle_line("Angle B is: 59.9999"), angle_line("Angle C is: 60"), "Side c is: 5"},
+            {},
+            std::nullopt},
+        SolvedCase{
             "ratio_just_below_one",
             {.a = 1, .b = 2, .A = 30},
             {angle_line("Angle B is: 89.9999"), angle_line("Angle C is: 60"), "Side c is: 1.732"},
-            " 2",
+            thrice(" 2"),
             true},
-        // No triangle fits, yet the law of sines holds for the negative one.
-        OppositeCase{"obtuse_given_shorter_opposite",
-                     {.a = 3, .b = 5, .A = 150},
-                     {angle_line("Angle B is: 56.4426"), angle_line("Angle C is:-26.4426"),
-                      "Side c is:-2.6718"},
-                     " 6",
-                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        // A right angle facing a side one unit in the last place longer than the other:
+        // a thin triangle, still solved.
+        SolvedCase{"right_given_just_longer_opposite",
+                   {.a = 5.000000000000001, .b = 5, .A = 90},
+                   {angle_line("Angle B is: 89.9999"), angle_line("Angle C is: 0"), "Side c is: 0"},
+                   {},
+                   std::nullopt}),
+    solving::ByName());
 
 struct TooBigCase {
     const char* name;
@@ -107,11 +95,13 @@ struct TooBigCase {
     const char* max_angle;
 };
 
+void PrintTo(const TooBigCase& c, std::ostream* os) { *os << c.name; }
+
 class AngleTooBig : public testing::TestWithParam<TooBigCase> {};
 
 TEST_P(AngleTooBig, ShowsTheLargestAngleAndNoCheck) {
     const TooBigCase& t = GetParam();
-    const solving::Outcome out = solving::run_section(t.given, &solver::Program::two_sides, 3, 12);
+    const solving::Outcome out = solving::run_section(t.given, solving::kTwoSides);
     EXPECT_EQ(out.result_rows[0], "The entered angle is too big. Triangle is not solveable...");
     EXPECT_EQ(out.result_rows[1],
               angle_line(std::string("Maximum allowed angle is:") + t.max_angle));
@@ -130,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
             "ratio_past_one_by_rounding", {.a = 13, .c = 85, .A = 8.797410709991064}, " 8.7974"},
         TooBigCase{"right_given_shorter_opposite", {.a = 3, .b = 5, .A = 90}, " 36.8698"},
         TooBigCase{"obtuse_given_shorter_opposite", {.a = 3, .b = 5, .A = 120}, " 36.8698"},
+        // A ratio of at most 1, yet no triangle fits: solved, the third angle would be
+        // -26.4426 and the law of sines would still hold for it.
+        TooBigCase{"obtuse_given_shorter_opposite_ratio_below_one",
+                   {.a = 3, .b = 5, .A = 150},
+                   " 36.8698"},
+        // A ratio of exactly 1 between equal sides: the limit is the right angle itself.
+        TooBigCase{"right_given_equal_opposite", {.a = 5, .b = 5, .A = 90}, " 90"},
         TooBigCase{"A_with_a_and_c", {.a = 1, .c = 2, .A = 45}, " 30"},
         // A second cut of the stored value would show 11.5368.
         TooBigCase{"not_cut_again", {.a = 1, .b = 5, .A = 30}, " 11.5369"},
@@ -140,23 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
         TooBigCase{"block_B_b_c", {.b = 3, .c = 5, .B = 60}, " 36.8698"},
         TooBigCase{"block_C_c_a", {.a = 5, .c = 3, .C = 60}, " 36.8698"},
         TooBigCase{"block_C_c_b", {.b = 5, .c = 3, .C = 60}, " 36.8698"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    solving::ByName());
 
 TEST(OppositeAngle, RatiosAndLimitsToTheLastBit) {
     const solving::Outcome below =
-        solving::run_section({.a = 4, .b = 5, .A = 30}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.a = 4, .b = 5, .A = 30}, solving::kTwoSides);
     EXPECT_EQ(below.state.sine_ratio, 0.6249999999999999);
 
     const solving::Outcome exact_one =
-        solving::run_section({.a = 5, .b = 5, .A = 90}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.a = 5, .b = 5, .A = 90}, solving::kTwoSides);
     EXPECT_EQ(exact_one.state.sine_ratio, 1);
+    EXPECT_EQ(exact_one.state.limit_opposite, 5);
+    EXPECT_EQ(exact_one.state.limit_adjacent, 5);
+    EXPECT_EQ(exact_one.state.max_angle, 90);
 
     const solving::Outcome just_below =
-        solving::run_section({.a = 1, .b = 2, .A = 30}, &solver::Program::two_sides, 3, 12);
+        solving::run_section({.a = 1, .b = 2, .A = 30}, solving::kTwoSides);
     EXPECT_EQ(just_below.state.sine_ratio, 1 - std::ldexp(1.0, -53));
 
-    const solving::Outcome past = solving::run_section({.a = 13, .c = 85, .A = 8.797410709991064},
-                                                       &solver::Program::two_sides, 3, 12);
+    const solving::Outcome past =
+        solving::run_section({.a = 13, .c = 85, .A = 8.797410709991064}, solving::kTwoSides);
     EXPECT_EQ(past.state.sine_ratio, 1 + std::ldexp(1.0, -52));
     EXPECT_EQ(past.state.limit_opposite, 13);
     EXPECT_EQ(past.state.limit_adjacent, 85);
@@ -175,17 +175,6 @@ TEST(OppositeAngleSession, TooBigLinesAreRedThenGrey) {
     EXPECT_EQ(host.row_trimmed(16), "");
     EXPECT_LT(host.row_trimmed(3).size(), 44u);  // no area line
     EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
-}
-
-TEST(OppositeAngleSession, NegativeTriangleGetsItsArea) {
-    headless::HeadlessHost host;
-    session::pass_title_screen(host);
-    host.enter("3").enter("5").enter("").enter("150").enter("").enter("");
-    EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle C is:-26.4426"));
-    EXPECT_EQ(host.row_trimmed(14), "Side c is:-2.6718");
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
-    EXPECT_EQ(host.row_trimmed(3).substr(44), "Triangle area is: 3.3397");
 }
 
 TEST(OppositeAngleSession, TheSameTriangleNamedThreeWays) {

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "headless_host.h"
 #include "session.h"
 #include "solver.h"
+#include "solving_support.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr Triangle k232{2, 3, 2, 0.72273424781341555, 1.4454684956268307, 0.9733
 
 void set_triangle(solver::Program& program, const Triangle& t) {
     auto& s = program.state();
+    s.display_factor = solving::kDisplayFactor;
     s.a = t.a, s.b = t.b, s.c = t.c;
     s.rA = t.rA, s.rB = t.rB, s.rC = t.rC;
 }
@@ -65,6 +68,8 @@ struct WorkedCase {
     bool passes;
     const char* area;  // row 3 from column 45, nullptr when no area is shown
 };
+
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkedExample : public testing::TestWithParam<WorkedCase> {};
 
@@ -110,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeSides, WorkedExample,
                                                     " 4.131182", true, "Triangle area is: 2.9047"},
                                          WorkedCase{"s232", k232, " 3.023715", " 3.023715",
                                                     " 2.418972", false, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         solving::ByName());
 
 TEST(SelfCheck, RatiosAreCutThenComparedAsSingles) {
     const struct {
@@ -249,6 +254,7 @@ TEST(AreaLine, ItemThatDoesNotFitStartsOnTheNextRow) {
         host.run([&](screen::Facility& f) {
             solver::Program program(f);
             auto& s = program.state();
+            s.display_factor = solving::kDisplayFactor;
             s.a = s.b = s.c = c.side;
             s.check_passed = 1;
             program.area_line();
@@ -289,6 +295,7 @@ TEST(AreaLine, NegativeRadicandReportsUnderItsStatement) {
     host.run([&](screen::Facility& f) {
         solver::Program program(f);
         auto& s = program.state();
+        s.display_factor = solving::kDisplayFactor;
         s.a = 1, s.b = 1, s.c = 3;
         s.check_passed = 1;
         program.area_line();

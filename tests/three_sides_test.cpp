@@ -14,154 +14,105 @@
 namespace {
 
 using solving::angle_line;
+using solving::SolvedCase;
+using solving::thrice;
 
-struct ThreeSidesCase {
-    const char* name;
-    double a, b, c;
-    const char* angles[3];  // the number texts of A, B and C
-    const char* ratios[3];  // nullptr: not checked
-    std::optional<bool> passed;
-    std::vector<unsigned> errors;  // statements of the error reports, each answered Yes
-};
+// The three angle lines, from the number texts of A, B and C.
+solving::Checked angles(const char* A, const char* B, const char* C) {
+    return {angle_line(std::string("Angle A is:") + A), angle_line(std::string("Angle B is:") + B),
+            angle_line(std::string("Angle C is:") + C)};
+}
 
-class ThreeSides : public testing::TestWithParam<ThreeSidesCase> {};
+class ThreeSides : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(ThreeSides, ShowsTheAnglesAndTheCheck) {
-    const ThreeSidesCase& t = GetParam();
-    const std::vector<bool> answers(t.errors.size(), true);
-    const solving::Outcome out = solving::run_section({.a = t.a, .b = t.b, .c = t.c},
-                                                      &solver::Program::three_sides, 1, 8, answers);
-
-    const char* labels[3] = {"Angle A is:", "Angle B is:", "Angle C is:"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(out.result_rows[i], angle_line(std::string(labels[i]) + t.angles[i])) << i;
-    for (int i = 0; i < 3; ++i) {
-        if (t.ratios[i]) {
-            EXPECT_EQ(out.ratio_rows[i], std::string(solving::kRatioLabels[i]) + t.ratios[i]) << i;
-        }
-    }
-    if (t.passed) {
-        EXPECT_EQ(out.verdict, solving::verdict_text(*t.passed));
-        EXPECT_EQ(out.state.check_passed, *t.passed ? 1.0f : 0.0f);
-    }
-    ASSERT_EQ(out.reports.size(), t.errors.size());
-    for (std::size_t i = 0; i < t.errors.size(); ++i)
-        EXPECT_EQ(out.reports[i].message, solving::illegal_function_call_at(t.errors[i]));
+    solving::expect_solved(solving::kThreeSides, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ThreeSides,
-    testing::Values(
-        ThreeSidesCase{"right_angle_last",
-                       3,
-                       4,
-                       5,
-                       {" 36.8698", " 53.1301", " 90"},
-                       {" 5", " 5", " 5"},
-                       true,
-                       {}},
-        ThreeSidesCase{
-            "right_angle_first", 5, 3, 4, {" 90", " 36.8698", " 53.1301"}, {}, std::nullopt, {}},
-        ThreeSidesCase{"obtuse_A_by_arc_cosine",
-                       4,
-                       2,
-                       3,
-                       {" 104.4775", " 28.955", " 46.5674"},
-                       {" 4.131182", " 4.131182", " 4.131182"},
-                       true,
-                       {}},
-        ThreeSidesCase{"obtuse_C_by_subtraction",
-                       2,
-                       3,
-                       4,
-                       {" 28.955", " 46.5674", " 104.4775"},
-                       {" 4.131182", " 4.131182", " 4.131182"},
-                       true,
-                       {}},
-        ThreeSidesCase{"equilateral",
-                       5,
-                       5,
-                       5,
-                       {" 59.9999", " 59.9999", " 60"},
-                       {" 5.773502", " 5.773502", " 5.773502"},
-                       true,
-                       {}},
-        // B from sine(A) times b, then over a; C from pi minus A, then minus B: either
-        // the other way shows 59.9999 for B or for C.
-        ThreeSidesCase{"equilateral_of_threes",
-                       3,
-                       3,
-                       3,
-                       {" 59.9999", " 60", " 60"},
-                       {" 3.464101", " 3.464101", " 3.464101"},
-                       true,
-                       {}},
-        ThreeSidesCase{"obtuse_B_comes_out_acute",
-                       3,
-                       7,
-                       5,
-                       {" 21.7867", " 59.9999", " 98.2132"},
-                       {" 8.082903", " 8.082903", " 5.051814"},
-                       false,
-                       {}},
-        ThreeSidesCase{"B_near_180",
-                       1,
-                       1.9999999,
-                       1,
-                       {" .0181", " .0362", " 179.9456"},
-                       {" 3162.278", " 3162.278", " 1054.093"},
-                       false,
-                       {}},
-        ThreeSidesCase{"long_side_third",
-                       1,
-                       1,
-                       1.9999999,
-                       {" .0181", " .0181", " 179.9637"},
-                       {" 3162.278", " 3162.278", " 3162.278"},
-                       true,
-                       {}},
-        ThreeSidesCase{"right_B_arc_sine_past_one",
-                       7,
-                       25,
-                       24,
-                       {" 16.2602", " 90", " 73.7397"},
-                       {},
-                       std::nullopt,
-                       {609}},
-        ThreeSidesCase{"overflowing_denominator",
-                       1E+308,
-                       1E+308,
-                       1E+308,
-                       {" 90", " 90", " 0"},
-                       {},
-                       std::nullopt,
-                       {}},
-        ThreeSidesCase{"vanishing_A", 0.000000001, 1, 1, {" 0", " 0", " 180"}, {}, false, {}},
-        // Tenths: the law of cosines formed in double, or its quotient rounded only
-        // once, turns the first verdict into FAILED and shows the second B as 90.
-        ThreeSidesCase{"tenths_need_the_extended_quotient",
-                       0.4,
-                       0.3,
-                       0.5,
-                       {" 53.1301", " 36.8698", " 90"},
-                       {" .5", " .5", " .5"},
-                       true,
-                       {}},
-        ThreeSidesCase{"tenths_right_B_just_below_ninety",
-                       0.4,
-                       0.5,
-                       0.3,
-                       {" 53.1301", " 89.9999", " 36.8698"},
-                       {" .5", " .5", " .499999"},
-                       false,
-                       {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(SolvedCase{"right_angle_last",
+                               {.a = 3, .b = 4, .c = 5},
+                               angles(" 36.8698", " 53.1301", " 90"),
+                               thrice(" 5"),
+                               true},
+                    SolvedCase{"right_angle_first",
+                               {.a = 5, .b = 3, .c = 4},
+                               angles(" 90", " 36.8698", " 53.1301"),
+                               {},
+                               std::nullopt},
+                    SolvedCase{"obtuse_A_by_arc_cosine",
+                               {.a = 4, .b = 2, .c = 3},
+                               angles(" 104.4775", " 28.955", " 46.5674"),
+                               thrice(" 4.131182"),
+                               true},
+                    SolvedCase{"obtuse_C_by_subtraction",
+                               {.a = 2, .b = 3, .c = 4},
+                               angles(" 28.955", " 46.5674", " 104.4775"),
+                               thrice(" 4.131182"),
+                               true},
+                    SolvedCase{"equilateral",
+                               {.a = 5, .b = 5, .c = 5},
+                               angles(" 59.9999", " 59.9999", " 60"),
+                               thrice(" 5.773502"),
+                               true},
+                    // B from sine(A) times b, then over a; C from pi minus A, then minus B: either
+                    // the other way shows 59.9999 for B or for C.
+                    SolvedCase{"equilateral_of_threes",
+                               {.a = 3, .b = 3, .c = 3},
+                               angles(" 59.9999", " 60", " 60"),
+                               thrice(" 3.464101"),
+                               true},
+                    SolvedCase{"obtuse_B_comes_out_acute",
+                               {.a = 3, .b = 7, .c = 5},
+                               angles(" 21.7867", " 59.9999", " 98.2132"),
+                               {" 8.082903", " 8.082903", " 5.051814"},
+                               false},
+                    SolvedCase{"B_near_180",
+                               {.a = 1, .b = 1.9999999, .c = 1},
+                               angles(" .0181", " .0362", " 179.9456"),
+                               {" 3162.278", " 3162.278", " 1054.093"},
+                               false},
+                    SolvedCase{"long_side_third",
+                               {.a = 1, .b = 1, .c = 1.9999999},
+                               angles(" .0181", " .0181", " 179.9637"),
+                               thrice(" 3162.278"),
+                               true},
+                    SolvedCase{"right_B_arc_sine_past_one",
+                               {.a = 7, .b = 25, .c = 24},
+                               angles(" 16.2602", " 90", " 73.7397"),
+                               {},
+                               std::nullopt,
+                               {609}},
+                    SolvedCase{"overflowing_denominator",
+                               {.a = 1E+308, .b = 1E+308, .c = 1E+308},
+                               angles(" 90", " 90", " 0"),
+                               {},
+                               std::nullopt},
+                    SolvedCase{"vanishing_A",
+                               {.a = 0.000000001, .b = 1, .c = 1},
+                               angles(" 0", " 0", " 180"),
+                               {},
+                               false},
+                    // Tenths: the law of cosines formed in double, or its quotient rounded only
+                    // once, turns the first verdict into FAILED and shows the second B as 90.
+                    SolvedCase{"tenths_need_the_extended_quotient",
+                               {.a = 0.4, .b = 0.3, .c = 0.5},
+                               angles(" 53.1301", " 36.8698", " 90"),
+                               thrice(" .5"),
+                               true},
+                    SolvedCase{"tenths_right_B_just_below_ninety",
+                               {.a = 0.4, .b = 0.5, .c = 0.3},
+                               angles(" 53.1301", " 89.9999", " 36.8698"),
+                               {" .5", " .5", " .499999"},
+                               false}),
+    solving::ByName());
 
 // The last bits that decide the display: the quotient stored as a double before the
 // arc cosine, and what is left of pi for C.
 TEST(ThreeSides, EquilateralAnglesToTheLastBit) {
     const solving::Outcome out =
-        solving::run_section({.a = 5, .b = 5, .c = 5}, &solver::Program::three_sides, 1, 8);
+        solving::run_section({.a = 5, .b = 5, .c = 5}, solving::kThreeSides);
     EXPECT_EQ(out.state.rA, 1.0471975511965976);
     EXPECT_EQ(out.state.A, 59.99999999999999);
     EXPECT_EQ(out.state.C, 60.00000000000002);
@@ -169,15 +120,15 @@ TEST(ThreeSides, EquilateralAnglesToTheLastBit) {
 
 TEST(ThreeSides, RightAngleFirstIsExactlyNinety) {
     const solving::Outcome out =
-        solving::run_section({.a = 5, .b = 3, .c = 4}, &solver::Program::three_sides, 1, 8);
+        solving::run_section({.a = 5, .b = 3, .c = 4}, solving::kThreeSides);
     EXPECT_EQ(out.state.rA, 1.5707963267948966);
     EXPECT_EQ(out.state.A, 90);
 }
 
 // No after the error report ends the program before anything else is printed.
 TEST(ThreeSides, NoAfterTheErrorEndsTheProgram) {
-    const solving::Outcome out = solving::run_section({.a = 7, .b = 25, .c = 24},
-                                                      &solver::Program::three_sides, 1, 8, {false});
+    const solving::Outcome out =
+        solving::run_section({.a = 7, .b = 25, .c = 24}, solving::kThreeSides, {false});
     ASSERT_EQ(out.reports.size(), 1u);
     EXPECT_EQ(out.result_rows[0], angle_line("Angle A is: 16.2602"));
     EXPECT_EQ(out.result_rows[1], "");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A refused entry (sides 1, 2, 3: 1 + 2 is not longer than 3) and a refused answer,
-# then the restart answer back to the title screen and a fresh entry.
+# then the restart answer back to the title screen and a fresh entry, refused for its
+# angles.
 #   refusals.sh TRIANGLE READ_SCREEN
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -48,6 +49,13 @@ for row in 4 5 6 21; do
     expect_row $row ""
 done
 ok "a fresh entry"
+
+# One side with two angles that leave nothing for the third: refused at once.
+enter 5 "" "" 100 90 ""
+wait_for 10 1 "You have entered 2 angles whose sum is 180 degrees or more." 4
+expect 11 1 "It's impossible to solve the triangle!" 4
+expect_row 12 ""
+ok "two angles summing past 180 refused in red on rows 10 and 11"
 
 close_window
 wait_exit 3
