@@ -24,11 +24,17 @@ xs_stop() {  # ends the process group $1: politely, then for good
     kill -KILL -- "-$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+xs_failed=""
 xs_cleanup() {
     for ((i = ${#xs_started[@]} - 1; i >= 0; i--)); do
         xs_stop "${xs_started[i]}"
     done
-    rm -rf "$xs_work"
+    # The logs of a failed journey stay for whoever looks into it.
+    if [[ -n $xs_failed ]]; then
+        echo "--- the logs of the X server, the window manager and the program: $xs_work" >&2
+    else
+        rm -rf "$xs_work"
+    fi
 }
 trap xs_cleanup EXIT
 # What runs in sessions of its own gets no signal from the terminal: interrupting the
@@ -41,12 +47,14 @@ elapsed() {  # seconds since the journey began, to 0.1 s
 }
 ok() { echo "ok ($(elapsed) s): $*"; }
 fail() {
+    xs_failed=1
     echo "FAIL ($(elapsed) s): $*" >&2
     if [[ -s $xs_work/screen.txt ]]; then
         echo "--- the screen last read:" >&2
         sed -n 's/^T\([0-9]*\) \(.*[^ ]\) *$/\1 \2/p' "$xs_work/screen.txt" >&2
     fi
     [[ -s $xs_work/triangle.err ]] && { echo "--- the program's errors:" >&2; cat "$xs_work/triangle.err" >&2; }
+    [[ -s $xs_work/wm.log ]] && { echo "--- the window manager's words:" >&2; cat "$xs_work/wm.log" >&2; }
     exit 1
 }
 
@@ -60,27 +68,48 @@ xs_spawn() {
 # ---- The X server and the window manager ----
 screen_width=0
 screen_height=0
+# The log $1, its start and end when it is long (Xvfb answers a bad option with its usage).
+xs_words() {
+    if (($(wc -l <"$1") > 12)); then
+        head -n 3 "$1"
+        echo "..."
+        tail -n 6 "$1"
+    else
+        cat "$1"
+    fi
+}
+# Fails the journey at once when the process $1 (named $2) has ended, with its log $3.
+xs_expect_running() {
+    kill -0 "$1" 2>/dev/null && return 0
+    fail "$2 exited at start: $(xs_words "$3")"
+}
 start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     screen_width=${1%x*}
     screen_height=${1#*x}
     xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
         2>"$xs_work/xvfb.log"
+    local xvfb=$!
+    # The server writes its display number once it takes connections.
     for _ in $(seq 100); do
         [[ -s $xs_work/display ]] && break
+        xs_expect_running "$xvfb" Xvfb "$xs_work/xvfb.log"
         sleep 0.05
     done
-    [[ -s $xs_work/display ]] || fail "Xvfb did not start: $(cat "$xs_work/xvfb.log")"
+    [[ -s $xs_work/display ]] || fail "Xvfb was not ready within 5 s: $(xs_words "$xs_work/xvfb.log")"
     export DISPLAY=:$(cat "$xs_work/display")
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
 start_wm() {
-    xs_spawn evilwm 2>"$xs_work/wm.log"
+    # "fixed" is built into every X server; evilwm's own default font is not.
+    xs_spawn evilwm -fn fixed 2>"$xs_work/wm.log"
+    local wm=$!
     # evilwm has taken the screen once it marks the root window as managed.
-    for _ in $(seq 40); do
+    for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xs_expect_running "$wm" evilwm "$xs_work/wm.log"
         sleep 0.05
     done
-    sleep 0.3
+    fail "evilwm did not take the screen within 5 s: $(xs_words "$xs_work/wm.log")"
 }
 
 # ---- The program ----

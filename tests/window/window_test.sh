@@ -7,7 +7,9 @@ set -uo pipefail
 mode=$1
 triangle=$2
 
+failed=""
 fail() {
+    failed=1
     echo "FAIL: $*" >&2
     exit 1
 }
@@ -36,25 +38,43 @@ cleanup() {
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    rm -rf "$work"
+    # The logs of a failed test stay for whoever looks into it.
+    if [[ -n $failed ]]; then
+        echo "--- the logs of the X server, the window manager and the program: $work" >&2
+    else
+        rm -rf "$work"
+    fi
 }
 trap cleanup EXIT
+
+# Fails at once when the process $1 (named $2) has ended, with the end of its log $3.
+expect_running() {
+    kill -0 "$1" 2>/dev/null || fail "$2 exited at start: $(tail -n 8 "$3")"
+}
 
 readonly width=1280 height=1024
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 started+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
+    expect_running "${started[-1]}" Xvfb "$work/xvfb.log"
     sleep 0.05
 done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+[[ -s $work/display ]] || fail "Xvfb was not ready within 5 s: $(tail -n 8 "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 if [[ $mode == evilwm ]]; then
-    evilwm 2>"$work/wm.log" &
+    # "fixed" is built into every X server; evilwm's own default font is not.
+    evilwm -fn fixed 2>"$work/wm.log" &
     started+=($!)
-    sleep 0.5
+    wm_ready=""
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && wm_ready=1 && break
+        expect_running "${started[-1]}" evilwm "$work/wm.log"
+        sleep 0.05
+    done
+    [[ -n $wm_ready ]] || fail "evilwm did not take the screen within 5 s: $(cat "$work/wm.log")"
 fi
 
 # The id of the window titled exactly $1, once its geometry has held for a moment (SDL
