@@ -125,6 +125,14 @@ open_title_screen() {
     focus_on "$window"
     wait_for 26 28 "Press any key to continue..." 7
 }
+# From the title screen to the error report: the sides 7, 25 and 24, whose right angle B
+# comes from the arc sine of a value just above 1.
+enter_failing_triangle() {
+    press space
+    wait_for 3 1 "Side a? " 7
+    enter 7 25 24
+    wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
+}
 # The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
 window_named() {
     xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": " | tail -1 | awk '{print $1}'
@@ -315,3 +323,52 @@ wait_for() {
     done
     expect "$1" "$2" "$3" "$4"
 }
+
+# ---- The error report that the window draws itself ----
+# On a text screen the report of the program named triangle stands in rows 9 to 17,
+# black on light grey over columns 23 to 57; the title in the top border.
+report_title="Unhandled Error #5 - $(basename "$xs_triangle")"
+report_row_shows() {  # ROW TEXT: the report's row $1 holds text $2
+    local background grey
+    background=$(row_background "$1")
+    printf -v grey '%*s' 35 ''
+    [[ $(row_text "$1") == *"$2"* && ${background:22:35} == "${grey// /7}" ]]
+}
+# Waits up to $1 seconds (default 8) for the report, then checks each of its rows.
+wait_for_report_in_window() {
+    local deadline=$(($(date +%s%N) + ${1:-8} * 1000000000))
+    until read_screen_now && report_row_shows 9 "$report_title"; do
+        (($(date +%s%N) < deadline)) || fail "no error report drawn in the window"
+        sleep 0.05
+    done
+    local row text
+    for row in 11 12 13 16; do
+        case $row in
+            11) text="Line: 609 (in main module)" ;;
+            12) text="Illegal function call" ;;
+            13) text="Continue?" ;;
+            16) text="< Yes >   < No >" ;;
+        esac
+        report_row_shows $row "$text" || fail "row $row of the report: expected '$text'," \
+            "read '$(row_trimmed $row)' on '$(row_background $row)'"
+    done
+    [[ -z $(window_named "$report_title") ]] || fail "a system message box opened as well"
+}
+# After the answer: no cell of rows 9 to 17 is light grey any more.
+expect_report_gone() {
+    local row background
+    read_screen_now
+    for row in $(seq 9 17); do
+        background=$(row_background $row)
+        [[ ${background:22:35} != *7* ]] || fail "row $row still shows the report: '$(row_trimmed $row)'"
+    done
+}
+# Clicks the logical pixel ($1, $2) of the text screen's picture, stretched over the
+# window's $box.
+click_picture() {
+    local x y w h
+    read -r x y w h <<<"$box"
+    xdotool mousemove $((x + (2 * $1 + 1) * w / 1280)) $((y + (2 * $2 + 1) * h / 800)) click 1
+}
+# The middles of the buttons Yes and No, in logical pixels.
+readonly yes_button="276 248" no_button="352 248"

@@ -2,6 +2,7 @@
 # The real window under a virtual X server of its own (on a display number the server
 # picks itself, so an existing display is never touched).
 #   window_test.sh bare|evilwm TRIANGLE PROBE STRETCH_CHECK
+#   window_test.sh report-in-window TRIANGLE PROBE
 #   window_test.sh no-display TRIANGLE
 set -uo pipefail
 mode=$1
@@ -25,7 +26,7 @@ if [[ $mode == no-display ]]; then
 fi
 
 probe=$3
-stretch_check=$4
+stretch_check=${4:-}
 work=$(mktemp -d)
 started=()
 cleanup() {
@@ -53,7 +54,11 @@ expect_running() {
 }
 
 readonly width=1280 height=1024
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without the X core fonts beyond the server's own, the system has no message box.
+fonts=()
+[[ $mode == report-in-window ]] && fonts=(-fp built-ins)
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp "${fonts[@]}" 3>"$work/display" \
+    2>"$work/xvfb.log" &
 started+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -64,7 +69,7 @@ done
 export DISPLAY=:$(cat "$work/display")
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-if [[ $mode == evilwm ]]; then
+if [[ $mode != bare ]]; then
     # "fixed" is built into every X server; evilwm's own default font is not.
     evilwm -fn fixed 2>"$work/wm.log" &
     started+=($!)
@@ -124,6 +129,51 @@ close_keys() {
     # asking it to close) on Ctrl+Alt+Escape.
     if [[ $mode == evilwm ]]; then xdotool key ctrl+alt+Escape; else xdotool key alt+F4; fi
 }
+
+# ---- The error report drawn in the window: the picture behind kept up to date ----
+if [[ $mode == report-in-window ]]; then
+    # A pixel of the report's light grey in the middle of the screen, where it stands.
+    report_drawn() {
+        screenshot "$work/shot.ppm"
+        [[ $(convert "$work/shot.ppm" -format '%[hex:p{640,512}]' info:) == AAAAAA* ]]
+    }
+    for answer in Return Escape; do
+        "$probe" error >"$work/probe.out" 2>"$work/probe.err" &
+        program=$!
+        started+=($program)
+        id=$(stable_window Untitled) || fail "the probe opened no window"
+        for _ in $(seq 40); do
+            report_drawn && break
+            sleep 0.1
+        done
+        report_drawn || fail "no error report drawn in the window"
+        [[ -z $(window_named "Unhandled Error #5 - window_probe") ]] ||
+            fail "a system message box opened, though the X server has no fonts for one"
+        if [[ $answer == Return ]]; then
+            declare -A pictures=()
+            for _ in $(seq 8); do
+                screenshot "$work/blink.ppm"
+                pictures[$(md5sum <"$work/blink.ppm" | cut -c1-32)]=1
+                sleep 0.15
+            done
+            ((${#pictures[@]} >= 2)) || fail "the window was not refreshed while the report was open"
+            report_drawn || fail "the report did not stay while the picture behind blinked"
+            echo "ok: the report is drawn in the window, which keeps blinking behind it"
+        fi
+        xdotool mousemove --window "$id" 100 100 sleep 0.2 key "$answer"
+        wait_for_exit $program 10
+        if [[ $answer == Return ]]; then
+            [[ $rc == 0 && $(cat "$work/probe.out") == "answer: yes" ]] ||
+                fail "Yes: exit code $rc, output '$(cat "$work/probe.out")'"
+            echo "ok: Enter is Yes: the routine goes on, then exit code 0"
+        else
+            [[ $rc == 0 && ! -s $work/probe.out ]] ||
+                fail "No: exit code $rc, output '$(cat "$work/probe.out")'"
+            echo "ok: Escape is No: the program ends with exit code 0"
+        fi
+    done
+    exit 0
+fi
 
 # ---- The program: title, full screen, the stretched picture, Alt+Enter, closing ----
 "$triangle" >"$work/triangle.out" 2>"$work/triangle.err" &
