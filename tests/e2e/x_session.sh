@@ -113,8 +113,9 @@ start_wm() {
 }
 
 # ---- The program ----
-start_program() {
-    xs_spawn "$xs_triangle" >"$xs_work/triangle.out" 2>"$xs_work/triangle.err"
+start_program() {  # [COMMAND ARGUMENTS...] instead of the program
+    (($#)) || set -- "$xs_triangle"
+    xs_spawn "$@" >"$xs_work/triangle.out" 2>"$xs_work/triangle.err"
     program=$!
     rc=""
 }
