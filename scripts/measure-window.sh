@@ -56,7 +56,6 @@ start_x 1920x1080
 [[ $wm == evilwm ]] && start_wm
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 # Milliseconds from start to a mapped window titled Untitled, and the peak RSS (kB)
@@ -93,19 +92,11 @@ pid=$program
 while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.01; done
 sleep 2
 xdotool key space
-cpu_over() {  # percent of a core over the next $1 seconds
-    local before after
-    before=$(ticks $pid)
-    sleep "$1"
-    after=$(ticks $pid)
-    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
-        'BEGIN {printf "%.1f", 100 * t / hz / s}'
-}
 # The cursor blinks for 10 s after the last change, then stays.
 sleep 1
-blinking_cpu=$(cpu_over 8)
+blinking_cpu=$(cpu_percent "$pid" 8)
 sleep 2
-steady_cpu=$(cpu_over 10)
+steady_cpu=$(cpu_percent "$pid" 10)
 
 printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
 for name in "${names[@]}"; do

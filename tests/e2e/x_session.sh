@@ -325,6 +325,18 @@ wait_for() {
     expect "$1" "$2" "$3" "$4"
 }
 
+# ---- Measuring ----
+# Percent of a core that process $1 uses over the next $2 seconds, to 0.1.
+cpu_percent() {
+    local before after
+    before=$(xs_cpu_ticks "$1")
+    sleep "$2"
+    after=$(xs_cpu_ticks "$1")
+    awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$2" \
+        'BEGIN {printf "%.1f", 100 * ticks / hz / seconds}'
+}
+xs_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
 # ---- The error report that the window draws itself ----
 # On a text screen the report of the program named triangle stands in rows 9 to 17,
 # black on light grey over columns 23 to 57; the title in the top border.
