@@ -115,10 +115,8 @@ private:
         // The error report is modal: what is typed meanwhile is not for the program.
         if (host_.report_open()) {
             if (const std::optional<bool> answer =
-                    decide_report_key(event.keysym, event.repeat != 0)) {
-                host_.answer_report(*answer);
-                answer_text_follows_ = true;
-            }
+                    decide_report_key(event.keysym, event.repeat != 0))
+                answer_text_follows_ = host_.answer_report(*answer);
             return;
         }
         const KeyDecision decision = decide_key(event.keysym, event.repeat != 0);

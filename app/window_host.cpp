@@ -40,16 +40,17 @@ std::optional<ReportBox> WindowHost::report_in_window() const {
     return report_in_window_;
 }
 
-void WindowHost::answer_report(bool go_on) {
+bool WindowHost::answer_report(bool go_on) {
     {
         std::lock_guard lock(report_mutex_);
         if (!report_in_window_)
-            return;
+            return false;
         // Closed at once, so that the picture behind is whole again at the next refresh.
         report_in_window_.reset();
         report_answer_ = go_on;
     }
     report_answered_.notify_one();
+    return true;
 }
 
 void WindowHost::show_critical_error(const std::string& title, const std::string& message) {

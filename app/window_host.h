@@ -27,13 +27,13 @@ public:
     // Main thread: the wake-up event was taken off the queue, so the next change must
     // send another one.
     void wake_taken() { wake_pending_.store(false, std::memory_order_release); }
-    // While the error report is open the window takes no input: the report is modal.
+    // While the error report is open the program gets no input: the report is modal.
     bool report_open() const { return report_open_.load(std::memory_order_acquire); }
     // The error report that the window draws itself, while it is open there.
     std::optional<ReportBox> report_in_window() const;
     // Main thread: the answer to the report in the window, for the program's thread
-    // that waits for it. Does nothing while no report is open there.
-    void answer_report(bool go_on);
+    // that waits for it. False, doing nothing, while no report is open there.
+    bool answer_report(bool go_on);
 
     std::int64_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
     void sleep_ms(int milliseconds) override { clock_.sleep_ms(milliseconds); }
