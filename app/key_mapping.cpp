@@ -218,4 +218,25 @@ KeyDecision decide_key(const SDL_Keysym& keysym, bool repeat) {
     return {};
 }
 
+std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat) {
+    if (repeat)
+        return std::nullopt;
+    if (decide_key(keysym, repeat).action == KeyAction::Stop)
+        return false;
+    // Alt+Enter, Ctrl+N and the like are not the plain keys a person answers with.
+    if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
+        return std::nullopt;
+    switch (keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_y:
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_n:
+            return false;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace app

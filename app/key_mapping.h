@@ -37,4 +37,9 @@ struct KeyDecision {
 // Alt+Enter steps the presentation once; held ordinary keys repeat as on a PC.
 KeyDecision decide_key(const SDL_Keysym& keysym, bool repeat);
 
+// The answer a key press gives the error report that the window shows itself: Enter or
+// Y is Yes; Esc, N and the stop keys are No; none for any other key and for repeats (a
+// key held since before the report opened answers nothing).
+std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat);
+
 }  // namespace app

@@ -11,7 +11,8 @@ constexpr int kYes = 1;
 
 }  // namespace
 
-bool ask_yes_no(SDL_Window* parent, const std::string& title, const std::string& message) {
+std::optional<bool> ask_yes_no(SDL_Window* parent, const std::string& title,
+                               const std::string& message) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, "No"},
@@ -26,11 +27,8 @@ bool ask_yes_no(SDL_Window* parent, const std::string& title, const std::string&
         nullptr,
     };
     int pressed = kNo;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        std::fprintf(stderr, "%s\n%s\n(no message box: %s; answering No)\n", title.c_str(),
-                     message.c_str(), SDL_GetError());
-        return false;
-    }
+    if (SDL_ShowMessageBox(&box, &pressed) != 0)
+        return std::nullopt;
     // Closing the box without a button gives -1: that is no permission to go on.
     return pressed == kYes;
 }

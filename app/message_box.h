@@ -3,13 +3,15 @@
 // program's window.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 namespace app {
 
-// Yes (Enter) or No (Esc). When no box can be shown, the report goes to stderr and
-// the answer is No, so that the program ends instead of going on unseen.
-bool ask_yes_no(SDL_Window* parent, const std::string& title, const std::string& message);
+// Yes (Enter) or No (Esc); none when the system has no message box to show (an X
+// server without core fonts, Wayland without zenity).
+std::optional<bool> ask_yes_no(SDL_Window* parent, const std::string& title,
+                               const std::string& message);
 
 // An OK box; when none can be shown, the message goes to stderr.
 void show_ok(SDL_Window* parent, const std::string& title, const std::string& message);

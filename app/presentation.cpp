@@ -49,4 +49,17 @@ std::optional<Box> picture_box(Presentation presentation, int output_width, int 
     return box;
 }
 
+std::optional<Point> picture_point(Presentation presentation, int output_width, int output_height,
+                                   int picture_width, int picture_height, Point output_point) {
+    const Box box =
+        picture_box(presentation, output_width, output_height, picture_width, picture_height)
+            .value_or(Box{0, 0, output_width, output_height});
+    const int x = output_point.x - box.x;
+    const int y = output_point.y - box.y;
+    if (x < 0 || y < 0 || x >= box.width || y >= box.height)
+        return std::nullopt;
+    return Point{static_cast<int>(static_cast<long long>(x) * picture_width / box.width),
+                 static_cast<int>(static_cast<long long>(y) * picture_height / box.height)};
+}
+
 }  // namespace app

@@ -27,4 +27,14 @@ struct Box {
 std::optional<Box> picture_box(Presentation presentation, int output_width, int output_height,
                                int picture_width, int picture_height);
 
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// The picture's pixel under the output's point (x, y), or none where the picture does
+// not cover the output (the bars beside a picture of one scale).
+std::optional<Point> picture_point(Presentation presentation, int output_width, int output_height,
+                                   int picture_width, int picture_height, Point output_point);
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "presenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bare_x_server.h"
 #include "blink_clock.h"
@@ -76,7 +77,8 @@ void Presenter::fit_window() {
 }
 
 int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms) {
-    bool rebuild = false;
+    // The report opening or closing changes the whole picture.
+    bool rebuild = std::exchange(report_changed_, false);
     // The version is read before the copy: a change in between only costs one more copy.
     const std::uint64_t version = facility.screen_version();
     if (version != shown_version_) {
@@ -117,9 +119,27 @@ bool Presenter::upload(const screen::ScreenState& state, screen::FramePhase phas
         if (resized && !is_full_screen(presentation_))
             fit_window();
     }
-    const std::vector<std::uint32_t> pixels = screen::render_frame(state, phase);
+    std::vector<std::uint32_t> pixels = screen::render_frame(state, phase);
+    if (report_)
+        paint_report_box(pixels, height, *report_);
     return SDL_UpdateTexture(texture_, nullptr, pixels.data(),
                              screen::kPixelWidth * static_cast<int>(sizeof(std::uint32_t))) == 0;
+}
+
+void Presenter::show_report(const std::optional<ReportBox>& report) {
+    if (report == report_)
+        return;
+    report_ = report;
+    report_changed_ = true;
+}
+
+std::optional<Point> Presenter::picture_point(Point window_point) const {
+    if (texture_height_ == 0)
+        return std::nullopt;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return app::picture_point(presentation_, width, height, screen::kPixelWidth, texture_height_,
+                              window_point);
 }
 
 void Presenter::present() {

@@ -10,6 +10,7 @@
 #include "facility.h"
 #include "frame_render.h"
 #include "presentation.h"
+#include "report_box.h"
 
 namespace app {
 
@@ -33,6 +34,13 @@ public:
 
     Presentation presentation() const { return presentation_; }
 
+    // ---- The error report drawn over the picture (when no system box can show it) ----
+    // From the next refresh on the picture shows the report; none takes it away.
+    void show_report(const std::optional<ReportBox>& report);
+    // The picture's pixel under the window's point, and the picture's height.
+    std::optional<Point> picture_point(Point window_point) const;
+    int picture_height() const { return texture_height_; }
+
 private:
     void apply_presentation();
     void fit_window();
@@ -54,6 +62,9 @@ private:
     bool shown_blinks_ = false;    // the shown screen has blinking characters
     std::int64_t changed_ms_ = 0;  // when the shown screen last changed
     bool present_due_ = true;
+
+    std::optional<ReportBox> report_;
+    bool report_changed_ = false;
 };
 
 }  // namespace app

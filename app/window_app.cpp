@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "key_mapping.h"
 #include "presenter.h"
@@ -65,7 +67,7 @@ public:
         }
         switch (event.type) {
             case SDL_QUIT:
-                facility_.request_stop();
+                close();
                 break;
             case SDL_WINDOWEVENT:
                 window_event(event.window);
@@ -76,16 +78,26 @@ public:
             case SDL_TEXTINPUT:
                 text_input(event.text.text);
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+                mouse_down(event.button);
+                break;
             default:
                 break;
         }
     }
 
 private:
+    // Closing the window is a stop request; for a report the window shows itself it is
+    // also the answer No. A system box is modal: the stop waits for its answer.
+    void close() {
+        facility_.request_stop();
+        host_.answer_report(false);
+    }
+
     void window_event(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_CLOSE:
-                facility_.request_stop();
+                close();
                 break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
@@ -99,9 +111,14 @@ private:
     }
 
     void key_down(const SDL_KeyboardEvent& event) {
+        answer_text_follows_ = false;
         // The error report is modal: what is typed meanwhile is not for the program.
-        if (host_.report_open())
+        if (host_.report_open()) {
+            if (const std::optional<bool> answer =
+                    decide_report_key(event.keysym, event.repeat != 0))
+                answer_text_follows_ = host_.answer_report(*answer);
             return;
+        }
         const KeyDecision decision = decide_key(event.keysym, event.repeat != 0);
         switch (decision.action) {
             case KeyAction::None:
@@ -122,16 +139,33 @@ private:
     }
 
     void text_input(const char* utf8) {
-        if (host_.report_open())
+        // The text of the key that answered the report (Y or N) comes after the report
+        // has closed: it is not for the program either.
+        if (host_.report_open() || std::exchange(answer_text_follows_, false))
             return;
         for (const char byte : cp437_from_utf8(utf8))
             facility_.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
+    }
+
+    void mouse_down(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT)
+            return;
+        const std::optional<ReportBox> report = host_.report_in_window();
+        if (!report)
+            return;
+        const std::optional<Point> point = presenter_.picture_point({event.x, event.y});
+        if (!point)
+            return;
+        if (const std::optional<bool> answer =
+                report_button_at(point->x, point->y, presenter_.picture_height(), *report))
+            host_.answer_report(*answer);
     }
 
     screen::Facility& facility_;
     WindowHost& host_;
     Presenter& presenter_;
     std::uint32_t wake_event_type_;
+    bool answer_text_follows_ = false;
 };
 
 }  // namespace
@@ -188,6 +222,7 @@ int run_in_window(const std::string& program_name,
             while (SDL_PollEvent(&event));
         }
         presenter.follow_request(facility.full_screen_request());
+        presenter.show_report(host.report_in_window());
         timeout_ms = presenter.refresh(facility, static_cast<std::int64_t>(SDL_GetTicks64()));
     }
     program.join();

@@ -16,9 +16,41 @@ void WindowHost::screen_changed() {
 
 bool WindowHost::ask_continue_after_error(const std::string& title, const std::string& message) {
     report_open_.store(true, std::memory_order_release);
-    const bool go_on = ask_yes_no(window_, title, message);
+    std::optional<bool> go_on = ask_yes_no(window_, title, message);
+    if (!go_on)
+        go_on = ask_in_window(title, message);
     report_open_.store(false, std::memory_order_release);
-    return go_on;
+    return *go_on;
+}
+
+bool WindowHost::ask_in_window(const std::string& title, const std::string& message) {
+    std::unique_lock lock(report_mutex_);
+    report_answer_.reset();
+    report_in_window_ = ReportBox{title, message};
+    lock.unlock();
+    // The main thread picks the report up when it next looks at the screen.
+    screen_changed();
+    lock.lock();
+    report_answered_.wait(lock, [this] { return report_answer_.has_value(); });
+    return *report_answer_;
+}
+
+std::optional<ReportBox> WindowHost::report_in_window() const {
+    std::lock_guard lock(report_mutex_);
+    return report_in_window_;
+}
+
+bool WindowHost::answer_report(bool go_on) {
+    {
+        std::lock_guard lock(report_mutex_);
+        if (!report_in_window_)
+            return false;
+        // Closed at once, so that the picture behind is whole again at the next refresh.
+        report_in_window_.reset();
+        report_answer_ = go_on;
+    }
+    report_answered_.notify_one();
+    return true;
 }
 
 void WindowHost::show_critical_error(const std::string& title, const std::string& message) {

@@ -4,10 +4,14 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "host.h"
+#include "report_box.h"
 #include "system_clock.h"
 
 namespace app {
@@ -23,23 +27,36 @@ public:
     // Main thread: the wake-up event was taken off the queue, so the next change must
     // send another one.
     void wake_taken() { wake_pending_.store(false, std::memory_order_release); }
-    // While the error report is open the window takes no input: the report is modal.
+    // While the error report is open the program gets no input: the report is modal.
     bool report_open() const { return report_open_.load(std::memory_order_acquire); }
+    // The error report that the window draws itself, while it is open there.
+    std::optional<ReportBox> report_in_window() const;
+    // Main thread: the answer to the report in the window, for the program's thread
+    // that waits for it. False, doing nothing, while no report is open there.
+    bool answer_report(bool go_on);
 
     std::int64_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
     void sleep_ms(int milliseconds) override { clock_.sleep_ms(milliseconds); }
     void screen_changed() override;
     // Shown from the program's thread, which waits for the answer, so that the main
-    // thread goes on presenting the screen while the box is open.
+    // thread goes on presenting the screen while the box is open. When the system has
+    // no message box, the main thread draws the report into the window instead.
     bool ask_continue_after_error(const std::string& title, const std::string& message) override;
     void show_critical_error(const std::string& title, const std::string& message) override;
 
 private:
+    bool ask_in_window(const std::string& title, const std::string& message);
+
     screen::SystemClock clock_;
     std::uint32_t wake_event_type_;
     SDL_Window* window_ = nullptr;
     std::atomic<bool> wake_pending_{false};
     std::atomic<bool> report_open_{false};
+
+    mutable std::mutex report_mutex_;
+    std::condition_variable report_answered_;
+    std::optional<ReportBox> report_in_window_;
+    std::optional<bool> report_answer_;
 };
 
 }  // namespace app

@@ -3,7 +3,7 @@
 # docs/title-screen.png and docs/solved-triangle.png, scaled up 2x without smoothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh pictures
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target make_pictures >/dev/null
 work=$(mktemp -d)

@@ -3,23 +3,15 @@
 # SDL2 program built on the fly: time from start to the first window, peak resident
 # memory, and the CPU the whole process uses while an entry is open.
 #   scripts/measure-window.sh [build-dir] [bare|evilwm]
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 wm=${2:-bare}
 runs=${RUNS:-5}
 [[ -x $build/triangle ]] || { echo "no $build/triangle: build it first" >&2; exit 1; }
-
-work=$(mktemp -d)
-started=()
-cleanup() {
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        kill "${started[i]}" 2>/dev/null || true
-        wait "${started[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The X server and the window manager as the journeys start them (no screenshots read).
+source tests/e2e/x_session.sh "$build/triangle" ""
+work=$xs_work
 
 # The smallest SDL2 program with the same window: one clear, then it waits for events.
 # Given "full", it asks for full screen as the program does; given "stretch" as well, it
@@ -57,20 +49,13 @@ int main(int argc, char** argv) {
     SDL_Quit();
 }
 CPP
-g++ -O2 "$work/minimal.cpp" $(sdl2-config --cflags --libs) -o "$work/minimal"
+g++ -O2 "$work/minimal.cpp" $(sdl2-config --cflags --libs) -o "$work/minimal" ||
+    fail "the minimal SDL2 program did not build"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-if [[ $wm == evilwm ]]; then
-    evilwm 2>/dev/null &
-    started+=($!)
-    sleep 0.5
-fi
+start_x 1920x1080
+[[ $wm == evilwm ]] && start_wm
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 # Milliseconds from start to a mapped window titled Untitled, and the peak RSS (kB)
@@ -102,25 +87,16 @@ done
 
 # CPU of the whole process over 10 s while it sits in an open entry (a key ends the
 # title screen; the first entry of a triangle then waits).
-"$build/triangle" >/dev/null 2>&1 &
-pid=$!
-started+=($pid)
+start_program
+pid=$program
 while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.01; done
 sleep 2
 xdotool key space
-cpu_over() {  # percent of a core over the next $1 seconds
-    local before after
-    before=$(ticks $pid)
-    sleep "$1"
-    after=$(ticks $pid)
-    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
-        'BEGIN {printf "%.1f", 100 * t / hz / s}'
-}
 # The cursor blinks for 10 s after the last change, then stays.
 sleep 1
-blinking_cpu=$(cpu_over 8)
+blinking_cpu=$(cpu_percent "$pid" 8)
 sleep 2
-steady_cpu=$(cpu_over 10)
+steady_cpu=$(cpu_percent "$pid" 10)
 
 printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
 for name in "${names[@]}"; do

@@ -3,11 +3,12 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and one with ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
 build_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  # Asked for by name: a build first made by the run command has them off.
+  cmake -S . -B "$dir" -DTRIANGLE_BUILD_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
 passed=0

@@ -17,17 +17,6 @@ for _ in $(seq "$runs"); do
     sleep 0.3
 done
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Percent of a core that process $1 uses over $2 seconds.
-cpu_percent() {
-    local before after
-    before=$(cpu_ticks "$1")
-    sleep "$2"
-    after=$(cpu_ticks "$1")
-    echo "$(((after - before) * 1000 / ticks / $2))" | sed 's/\(.\)$/.\1/;s/^\./0./'
-}
-
 start_program
 wait_window
 point_at "$box"
@@ -42,7 +31,8 @@ blinking_x=$(cpu_percent "$xvfb" 5)
 echo "open entry on a ${size} screen: the program ${blinking} % of a core while the cursor blinks," \
     "${steady} % once it is steady; Xvfb ${blinking_x} % while steady"
 if [[ ${MEASURE_LIMITS:-0} == 1 ]]; then
-    (($(tr -d . <<<"$steady") <= 30)) || fail "the idle entry uses ${steady} % of a core"
+    awk -v percent="$steady" 'BEGIN {exit !(percent <= 3)}' ||
+        fail "the idle entry uses ${steady} % of a core"
 fi
 close_window
 wait_exit 3

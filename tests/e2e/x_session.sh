@@ -24,11 +24,17 @@ xs_stop() {  # ends the process group $1: politely, then for good
     kill -KILL -- "-$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+xs_failed=""
 xs_cleanup() {
     for ((i = ${#xs_started[@]} - 1; i >= 0; i--)); do
         xs_stop "${xs_started[i]}"
     done
-    rm -rf "$xs_work"
+    # The logs of a failed journey stay for whoever looks into it.
+    if [[ -n $xs_failed ]]; then
+        echo "--- the logs of the X server, the window manager and the program: $xs_work" >&2
+    else
+        rm -rf "$xs_work"
+    fi
 }
 trap xs_cleanup EXIT
 # What runs in sessions of its own gets no signal from the terminal: interrupting the
@@ -41,12 +47,14 @@ elapsed() {  # seconds since the journey began, to 0.1 s
 }
 ok() { echo "ok ($(elapsed) s): $*"; }
 fail() {
+    xs_failed=1
     echo "FAIL ($(elapsed) s): $*" >&2
     if [[ -s $xs_work/screen.txt ]]; then
         echo "--- the screen last read:" >&2
         sed -n 's/^T\([0-9]*\) \(.*[^ ]\) *$/\1 \2/p' "$xs_work/screen.txt" >&2
     fi
     [[ -s $xs_work/triangle.err ]] && { echo "--- the program's errors:" >&2; cat "$xs_work/triangle.err" >&2; }
+    [[ -s $xs_work/wm.log ]] && { echo "--- the window manager's words:" >&2; cat "$xs_work/wm.log" >&2; }
     exit 1
 }
 
@@ -60,32 +68,54 @@ xs_spawn() {
 # ---- The X server and the window manager ----
 screen_width=0
 screen_height=0
+# The log $1, its start and end when it is long (Xvfb answers a bad option with its usage).
+xs_words() {
+    if (($(wc -l <"$1") > 12)); then
+        head -n 3 "$1"
+        echo "..."
+        tail -n 6 "$1"
+    else
+        cat "$1"
+    fi
+}
+# Fails the journey at once when the process $1 (named $2) has ended, with its log $3.
+xs_expect_running() {
+    kill -0 "$1" 2>/dev/null && return 0
+    fail "$2 exited at start: $(xs_words "$3")"
+}
 start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     screen_width=${1%x*}
     screen_height=${1#*x}
     xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
         2>"$xs_work/xvfb.log"
+    local xvfb=$!
+    # The server writes its display number once it takes connections.
     for _ in $(seq 100); do
         [[ -s $xs_work/display ]] && break
+        xs_expect_running "$xvfb" Xvfb "$xs_work/xvfb.log"
         sleep 0.05
     done
-    [[ -s $xs_work/display ]] || fail "Xvfb did not start: $(cat "$xs_work/xvfb.log")"
+    [[ -s $xs_work/display ]] || fail "Xvfb was not ready within 5 s: $(xs_words "$xs_work/xvfb.log")"
     export DISPLAY=:$(cat "$xs_work/display")
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
 start_wm() {
-    xs_spawn evilwm 2>"$xs_work/wm.log"
+    # "fixed" is built into every X server; evilwm's own default font is not.
+    xs_spawn evilwm -fn fixed 2>"$xs_work/wm.log"
+    local wm=$!
     # evilwm has taken the screen once it marks the root window as managed.
-    for _ in $(seq 40); do
+    for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xs_expect_running "$wm" evilwm "$xs_work/wm.log"
         sleep 0.05
     done
-    sleep 0.3
+    fail "evilwm did not take the screen within 5 s: $(xs_words "$xs_work/wm.log")"
 }
 
 # ---- The program ----
-start_program() {
-    xs_spawn "$xs_triangle" >"$xs_work/triangle.out" 2>"$xs_work/triangle.err"
+start_program() {  # [COMMAND ARGUMENTS...] instead of the program
+    (($#)) || set -- "$xs_triangle"
+    xs_spawn "$@" >"$xs_work/triangle.out" 2>"$xs_work/triangle.err"
     program=$!
     rc=""
 }
@@ -95,6 +125,14 @@ open_title_screen() {
     wait_window
     focus_on "$window"
     wait_for 26 28 "Press any key to continue..." 7
+}
+# From the title screen to the error report: the sides 7, 25 and 24, whose right angle B
+# comes from the arc sine of a value just above 1.
+enter_failing_triangle() {
+    press space
+    wait_for 3 1 "Side a? " 7
+    enter 7 25 24
+    wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
 }
 # The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
 window_named() {
@@ -286,3 +324,64 @@ wait_for() {
     done
     expect "$1" "$2" "$3" "$4"
 }
+
+# ---- Measuring ----
+# Percent of a core that process $1 uses over the next $2 seconds, to 0.1.
+cpu_percent() {
+    local before after
+    before=$(xs_cpu_ticks "$1")
+    sleep "$2"
+    after=$(xs_cpu_ticks "$1")
+    awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$2" \
+        'BEGIN {printf "%.1f", 100 * ticks / hz / seconds}'
+}
+xs_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# ---- The error report that the window draws itself ----
+# On a text screen the report of the program named triangle stands in rows 9 to 17,
+# black on light grey over columns 23 to 57; the title in the top border.
+report_title="Unhandled Error #5 - $(basename "$xs_triangle")"
+report_row_shows() {  # ROW TEXT: the report's row $1 holds text $2
+    local background grey
+    background=$(row_background "$1")
+    printf -v grey '%*s' 35 ''
+    [[ $(row_text "$1") == *"$2"* && ${background:22:35} == "${grey// /7}" ]]
+}
+# Waits up to $1 seconds (default 8) for the report, then checks each of its rows.
+wait_for_report_in_window() {
+    local deadline=$(($(date +%s%N) + ${1:-8} * 1000000000))
+    until read_screen_now && report_row_shows 9 "$report_title"; do
+        (($(date +%s%N) < deadline)) || fail "no error report drawn in the window"
+        sleep 0.05
+    done
+    local row text
+    for row in 11 12 13 16; do
+        case $row in
+            11) text="Line: 609 (in main module)" ;;
+            12) text="Illegal function call" ;;
+            13) text="Continue?" ;;
+            16) text="< Yes >   < No >" ;;
+        esac
+        report_row_shows $row "$text" || fail "row $row of the report: expected '$text'," \
+            "read '$(row_trimmed $row)' on '$(row_background $row)'"
+    done
+    [[ -z $(window_named "$report_title") ]] || fail "a system message box opened as well"
+}
+# After the answer: no cell of rows 9 to 17 is light grey any more.
+expect_report_gone() {
+    local row background
+    read_screen_now
+    for row in $(seq 9 17); do
+        background=$(row_background $row)
+        [[ ${background:22:35} != *7* ]] || fail "row $row still shows the report: '$(row_trimmed $row)'"
+    done
+}
+# Clicks the logical pixel ($1, $2) of the text screen's picture, stretched over the
+# window's $box.
+click_picture() {
+    local x y w h
+    read -r x y w h <<<"$box"
+    xdotool mousemove $((x + (2 * $1 + 1) * w / 1280)) $((y + (2 * $2 + 1) * h / 800)) click 1
+}
+# The middles of the buttons Yes and No, in logical pixels.
+readonly yes_button="276 248" no_button="352 248"

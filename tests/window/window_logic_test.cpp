@@ -1,9 +1,17 @@
-// The window's own decisions that need no display: keys, characters, presentations.
+// The window's own decisions that need no display: keys, characters, presentations,
+// and the error report it draws itself.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "blink_clock.h"
+#include "frame_render.h"
 #include "key_mapping.h"
+#include "palette.h"
 #include "presentation.h"
+#include "report_box.h"
+#include "screen_reader.h"
 
 namespace {
 
@@ -138,6 +146,207 @@ TEST(Animation, CursorBlinksAfterEachChangeThenStaysAndCellsKeepBlinking) {
         EXPECT_EQ(a.phase.blink_visible, c.blink_visible);
         EXPECT_EQ(a.phase.cursor_visible, c.cursor_visible);
         EXPECT_EQ(a.ms_to_next_change, c.next);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Presentations, AWindowPointFallsOnThePicturePixelShownThere) {
+    using app::Point;
+    using app::Presentation;
+    struct Case {
+        Presentation presentation;
+        int output_width, output_height, picture_height;
+        Point at;
+        std::optional<Point> expected;
+    };
+    const Case cases[] = {
+        {Presentation::StretchedSharp, 1920, 1080, 400, {0, 0}, Point{0, 0}},
+        {Presentation::StretchedSharp, 1920, 1080, 400, {1919, 1079}, Point{639, 399}},
+        {Presentation::StretchedSmooth, 1366, 768, 400, {683, 384}, Point{320, 200}},
+        {Presentation::Windowed, 640, 480, 480, {17, 400}, Point{17, 400}},
+        // One scale on 1280 x 1024: the picture lies between bars 32 pixels high.
+        {Presentation::ScaledSharp, 1280, 1024, 480, {640, 31}, std::nullopt},
+        {Presentation::ScaledSharp, 1280, 1024, 480, {640, 32}, Point{320, 0}},
+        {Presentation::ScaledSmooth, 1280, 1024, 480, {1279, 991}, Point{639, 479}},
+        {Presentation::ScaledSmooth, 1280, 1024, 480, {0, 992}, std::nullopt},
+        {Presentation::Windowed, 640, 400, 400, {-1, 10}, std::nullopt},
+        {Presentation::Windowed, 640, 400, 400, {640, 10}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        EXPECT_EQ(app::picture_point(c.presentation, c.output_width, c.output_height, 640,
+                                     c.picture_height, c.at),
+                  c.expected);
+    }
+}
+
+// ---- The error report drawn in the window ----
+
+const app::ReportBox kReport{"Unhandled Error #5 - triangle",
+                             "Line: 609 (in main module)\nIllegal function call\nContinue?"};
+
+// A text screen of '#' in yellow on blue, as the picture behind the report.
+std::vector<std::uint32_t> picture_behind(int mode) {
+    screen::ScreenState state = screen::ScreenState::fresh(mode);
+    for (screen::Cell& cell : state.cells)
+        cell = {'#', screen::text_attribute(14, 1)};
+    if (mode == screen::kGraphicsMode)
+        std::fill(state.pixels.begin(), state.pixels.end(), 1);
+    return screen::render_frame(state, {});
+}
+
+// The picture read back as a person reads it: characters and colours by cell.
+e2e::ReadScreen read_back(const std::vector<std::uint32_t>& frame, int rows) {
+    std::vector<int> logical;
+    logical.reserve(frame.size());
+    for (const std::uint32_t rgb : frame) {
+        const auto* found = std::find(screen::kPaletteRgb.begin(), screen::kPaletteRgb.end(), rgb);
+        logical.push_back(found == screen::kPaletteRgb.end()
+                              ? -1
+                              : static_cast<int>(found - screen::kPaletteRgb.begin()));
+    }
+    return e2e::read_cells(logical, rows);
+}
+
+std::string repeated(int count, char byte) { return std::string(count, byte); }
+
+TEST(ReportBox, IsATextDialogInTheMiddleOfThePicture) {
+    std::vector<std::uint32_t> frame = picture_behind(screen::kTextMode);
+    const std::vector<std::uint32_t> before = frame;
+    app::paint_report_box(frame, 400, kReport);
+    const e2e::ReadScreen read = read_back(frame, 25);
+
+    const std::string rule = repeated(33, '\xC4');
+    const std::string expected[] = {
+        "\xDA\xC4 Unhandled Error #5 - triangle \xC4\xBF",
+        "\xB3" + repeated(33, ' ') + "\xB3",
+        "\xB3  Line: 609 (in main module)     \xB3",
+        "\xB3  Illegal function call          \xB3",
+        "\xB3  Continue?                      \xB3",
+        "\xB3" + repeated(33, ' ') + "\xB3",
+        "\xC3" + rule + "\xB4",
+        "\xB3        < Yes >   < No >         \xB3",
+        "\xC0" + rule + "\xD9",
+    };
+    // Rows 9 to 17, columns 23 to 57; the rest of each row is the picture behind.
+    for (int i = 0; i < 9; ++i) {
+        const int row = 9 + i;
+        SCOPED_TRACE(row);
+        const std::string text = read.row_text(row);
+        EXPECT_EQ(text.substr(22, 35), expected[i]);
+        EXPECT_EQ(text.substr(0, 22) + text.substr(57), repeated(45, '#'));
+    }
+    // Black on light grey; the brackets of Yes, the answer of Enter, in white.
+    for (const int row : {9, 11, 16}) {
+        for (int column = 23; column <= 57; ++column) {
+            SCOPED_TRACE(testing::Message() << row << "," << column);
+            const e2e::ReadCell& cell = read.cell(row, column);
+            EXPECT_EQ(cell.background, 7);
+            const bool white = row == 16 && (column == 32 || column == 38);
+            EXPECT_EQ(cell.foreground, cell.code == ' ' ? -1 : white ? 15 : 0);
+        }
+    }
+
+    // Not a pixel outside the box's cells changes: the picture behind stays.
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (y < 8 * 16 || y >= 17 * 16 || x < 22 * 8 || x >= 57 * 8) {
+                ASSERT_EQ(frame[y * 640 + x], before[y * 640 + x]) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(ReportBox, CutsWhatDoesNotFitTheScreen) {
+    // A program name longer than a row: the title is cut, the box fills the row.
+    const app::ReportBox long_title{"Unhandled Error #5 - " + repeated(100, 'p'), kReport.message};
+    std::vector<std::uint32_t> graphics = picture_behind(screen::kGraphicsMode);
+    app::paint_report_box(graphics, 480, long_title);
+    const e2e::ReadScreen on_graphics = read_back(graphics, 30);
+    EXPECT_EQ(on_graphics.row_text(11),
+              "\xDA\xC4 Unhandled Error #5 - " + repeated(53, 'p') + " \xC4\xBF");
+    EXPECT_EQ(on_graphics.row_text(19), "\xC0" + repeated(78, '\xC4') + "\xD9");
+
+    // More lines than rows: the first ones, the buttons and the frame on the whole screen.
+    std::string many_lines = "line 1";
+    for (int line = 2; line <= 40; ++line)
+        many_lines += "\nline " + std::to_string(line);
+    std::vector<std::uint32_t> text = picture_behind(screen::kTextMode);
+    app::paint_report_box(text, 400, {"Many", many_lines});
+    const e2e::ReadScreen on_text = read_back(text, 25);
+    const std::string strokes = repeated(7, '\xC4');
+    EXPECT_EQ(on_text.row_text(1).substr(29, 22), "\xDA" + strokes + " Many " + strokes + "\xBF");
+    EXPECT_EQ(on_text.row_text(3).substr(29, 22), "\xB3  line 1" + repeated(12, ' ') + "\xB3");
+    EXPECT_EQ(on_text.row_text(21).substr(29, 22), "\xB3  line 19" + repeated(11, ' ') + "\xB3");
+    EXPECT_EQ(on_text.row_text(24).substr(29, 22), "\xB3  < Yes >   < No >  \xB3");
+    EXPECT_EQ(on_text.row_text(25).substr(29, 22), "\xC0" + repeated(20, '\xC4') + "\xD9");
+}
+
+TEST(ReportBox, ButtonsAnswerWhereTheyAreDrawn) {
+    // Yes covers columns 32 to 38 of row 16, No columns 42 to 47 (pixels from 0).
+    struct Case {
+        int x, y;
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {31 * 8, 15 * 16, true},
+        {38 * 8 - 1, 16 * 16 - 1, true},
+        {31 * 8 - 1, 15 * 16 + 8, {}},
+        {38 * 8, 15 * 16 + 8, {}},
+        {40 * 8, 15 * 16 + 8, {}},
+        {41 * 8, 15 * 16 + 8, false},
+        {47 * 8 - 1, 15 * 16 + 8, false},
+        {47 * 8, 15 * 16 + 8, {}},
+        {34 * 8, 15 * 16 - 1, {}},
+        {34 * 8, 16 * 16, {}},
+        {-5, -5, {}},
+        {700, 250, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(app::report_button_at(c.x, c.y, 400, kReport), c.answer);
+    }
+    // On the graphics screen the box stands two rows lower.
+    EXPECT_EQ(app::report_button_at(34 * 8, 17 * 16, 480, kReport), std::optional<bool>(true));
+    EXPECT_EQ(app::report_button_at(34 * 8, 15 * 16, 480, kReport), std::nullopt);
+}
+
+TEST(ReportKeys, EnterOrYIsYesEscNOrAStopKeyIsNo) {
+    struct Case {
+        const char* name;
+        SDL_Keycode code;
+        SDL_Scancode scancode;
+        Uint16 modifiers;
+        bool repeat;
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, false, true},
+        {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, false, true},
+        {"y", SDLK_y, SDL_SCANCODE_Y, 0, false, true},
+        {"Y", SDLK_y, SDL_SCANCODE_Y, KMOD_LSHIFT, false, true},
+        {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, false, false},
+        {"n", SDLK_n, SDL_SCANCODE_N, 0, false, false},
+        {"N with Caps Lock", SDLK_n, SDL_SCANCODE_N, KMOD_CAPS, false, false},
+        {"Ctrl+Break", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_LCTRL, false, false},
+        {"Alt+F4", SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT, false, false},
+        {"held Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, true, std::nullopt},
+        {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, std::nullopt},
+        {"Ctrl+N", SDLK_n, SDL_SCANCODE_N, KMOD_RCTRL, false, std::nullopt},
+        {"Pause", SDLK_PAUSE, SDL_SCANCODE_PAUSE, 0, false, std::nullopt},
+        {"Space", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, false, std::nullopt},
+        {"t", SDLK_t, SDL_SCANCODE_T, 0, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Keysym keysym{};
+        keysym.sym = c.code;
+        keysym.scancode = c.scancode;
+        keysym.mod = c.modifiers;
+        EXPECT_EQ(app::decide_report_key(keysym, c.repeat), c.answer);
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sides 7, 25 and 24: the arc sine of B's right angle comes out just above 1, and the
-# error report asks whether to go on. Enter (Yes) goes on with B = 90; Escape (No), in
-# a second run, ends the program at once.
+# error report asks whether to go on, in the system's message box. Enter (Yes) goes on
+# with B = 90; Escape (No), in a second run, ends the program at once.
 #   error_report.sh TRIANGLE READ_SCREEN
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -11,14 +11,8 @@ report_title="Unhandled Error #5 - $(basename "$xs_triangle")"
 
 # Runs the program up to the open error report; sets $report to its window.
 up_to_the_report() {
-    start_program
-    wait_window
-    focus_on "$window"
-    wait_for 26 28 "Press any key to continue..." 7
-    press space
-    wait_for 3 1 "Side a? " 7
-    enter 7 25 24
-    wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
+    open_title_screen
+    enter_failing_triangle
     main_window=$window
     wait_window "$report_title"
     report=$window
