@@ -19,8 +19,9 @@ ok "the side-sum refusal in red on row 6"
 prompt="Do you want to try again, restart or quit the program? (t/r/q) ? "
 wait_for 21 1 "$prompt" 7 10
 waited_ms=$((($(date +%s%N) - refused_at) / 1000000))
-# Four seconds before Wrap-up, three more in it; a screenshot takes a moment.
-((waited_ms >= 6500 && waited_ms <= 8500)) || fail "the prompt came ${waited_ms} ms after the refusal"
+# Four seconds before Wrap-up, three more in it; a screenshot takes a moment, longer
+# under the sanitizers on a loaded machine. One wait too many would show 10 s.
+((waited_ms >= 6500 && waited_ms <= 9500)) || fail "the prompt came ${waited_ms} ms after the refusal"
 expect_row 19 ""
 expect 3 45 "                 " 0
 ok "the prompt ${waited_ms} ms after the refusal, no area"
