@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "key_mapping.h"
+#include "picture_output.h"
 #include "presenter.h"
+#include "sdl_handles.h"
 #include "window_host.h"
 
 namespace app {
@@ -17,12 +19,6 @@ namespace {
 
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
-};
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
 int no_display(const char* reason = SDL_GetError()) {
@@ -158,21 +154,24 @@ int run_in_window(const std::string& program_name,
     if (wake_event_type == static_cast<std::uint32_t>(-1))
         return no_display();
 
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         screen::kPixelWidth, screen::kTextPixelHeight, SDL_WINDOW_SHOWN));
+    // By default SDL puts even a window surface on an OpenGL texture, which on X11 without
+    // a GPU driver loads a software GL stack of some 70 MB and costs a full-screen redraw
+    // per blink. Without it the surface is the X server's own shared image.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    WindowHandle window(SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         screen::kPixelWidth, screen::kTextPixelHeight,
+                                         SDL_WINDOW_SHOWN));
     if (!window)
         return no_display();
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-        SDL_CreateRenderer(window.get(), -1, 0));
-    if (!renderer)
+    std::unique_ptr<PictureOutput> output = open_picture_output(window.get());
+    if (!output)
         return no_display();
     SDL_StartTextInput();
 
     WindowHost host(wake_event_type);
     host.set_window(window.get());
     screen::Facility facility(host, program_name);
-    Presenter presenter(window.get(), renderer.get());
+    Presenter presenter(window.get(), std::move(output));
     EventHandler events(facility, host, presenter, wake_event_type);
 
     std::thread program([&] { facility.run_program(routine); });

@@ -116,11 +116,8 @@ cpu_over() {  # percent of a core over the next $1 seconds
     awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
         'BEGIN {printf "%.1f", 100 * t / hz / s}'
 }
-# The cursor blinks for 10 s after the last change, then stays.
 sleep 1
-blinking_cpu=$(cpu_over 8)
-sleep 2
-steady_cpu=$(cpu_over 10)
+blinking_cpu=$(cpu_over 10)
 
 printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
 for name in "${names[@]}"; do
@@ -128,5 +125,4 @@ for name in "${names[@]}"; do
         "$(cut -d' ' -f2 "$work/$name.runs" | median | awk '{printf "%.1f", $1 / 1024}')"
 done
 echo "medians of $runs runs ($wm X server, 1920x1080)"
-echo "CPU of the whole process in an open entry: $blinking_cpu % of a core while the" \
-    "cursor blinks (the first 10 s), $steady_cpu % after"
+echo "CPU of the whole process in an open entry, its cursor blinking: $blinking_cpu % of a core"
