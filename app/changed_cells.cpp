@@ -28,6 +28,11 @@ std::vector<CellRun> changed_cells(const std::vector<std::uint32_t>& before,
     const int rows = static_cast<int>(after.size() / kPixelWidth) / kCellHeight;
     for (int row = 0; row < rows; ++row) {
         const std::size_t row_start = static_cast<std::size_t>(row) * kCellHeight * kPixelWidth;
+        // Most rows are unchanged: one comparison of the whole band settles them.
+        const auto band = before.begin() + static_cast<std::ptrdiff_t>(row_start);
+        if (std::equal(band, band + kCellHeight * kPixelWidth,
+                       after.begin() + static_cast<std::ptrdiff_t>(row_start)))
+            continue;
         int run_start = -1;
         for (int column = 0; column <= kColumns; ++column) {
             const std::size_t at = row_start + static_cast<std::size_t>(column) * kCellWidth;

@@ -51,14 +51,26 @@ std::vector<Box> SharpPicture::update(const std::vector<std::uint32_t>& frame,
             across_.targets_of(run.first_column * kCellWidth, run.end_column * kCellWidth);
         const NearestAxis::Span down =
             down_.targets_of(run.row * kCellHeight, (run.row + 1) * kCellHeight);
+        remember(frame, run);
         if (across.first == across.end || down.first == down.end)
             continue;
         draw(frame, buffer, across, down);
         drawn.push_back({box_.x + across.first, box_.y + down.first, across.end - across.first,
                          down.end - down.first});
     }
-    drawn_ = frame;
     return drawn;
+}
+
+void SharpPicture::remember(const std::vector<std::uint32_t>& frame, const CellRun& run) {
+    for (int y = run.row * kCellHeight; y < (run.row + 1) * kCellHeight; ++y) {
+        const std::size_t start =
+            static_cast<std::size_t>(y) * kPixelWidth + run.first_column * kCellWidth;
+        const std::size_t end =
+            static_cast<std::size_t>(y) * kPixelWidth + run.end_column * kCellWidth;
+        std::copy(frame.begin() + static_cast<std::ptrdiff_t>(start),
+                  frame.begin() + static_cast<std::ptrdiff_t>(end),
+                  drawn_.begin() + static_cast<std::ptrdiff_t>(start));
+    }
 }
 
 void SharpPicture::draw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "changed_cells.h"
 #include "nearest_map.h"
 #include "presentation.h"
 
@@ -27,6 +28,8 @@ public:
     std::vector<Box> update(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer);
 
 private:
+    // Takes the run's cells of the frame into drawn_.
+    void remember(const std::vector<std::uint32_t>& frame, const CellRun& run);
     void draw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,
               NearestAxis::Span across, NearestAxis::Span down) const;
 
