@@ -7,7 +7,8 @@
 #   - exec to the first full-screen frame (ms),
 #   - peak resident memory (MB),
 #   - CPU of the whole process while the first entry is open and its cursor blinks (% of
-#     a core), the same per blink (ms of CPU per redraw), and the X server's CPU then.
+#     a core), the CPU time of the thread that draws per blink (ms per redraw), and the
+#     X server's CPU meanwhile.
 # A measurement, not a test: the figures depend on the machine and its load.
 #   scripts/bench-presenter.sh [BUILD_DIR] [BASELINE]   (SIZES="1920x1080 3840x2160")
 set -euo pipefail
@@ -59,8 +60,8 @@ names=(before now minimal)
 declare -A programs=([before]=$base_build/triangle [now]=$build/triangle
                      [minimal]=$results/minimal)
 
-# One size, in a session of its own: appends "name startup_ms rss_kb cpu_ns x_cpu_ns" to
-# $results/SIZE for each run.
+# One size, in a session of its own: appends "name startup_ms rss_kb cpu_ns x_cpu_ns
+# main_thread_ns" to $results/SIZE for each run.
 bench_size() (
     size=$1
     set +e  # the session's helpers are written for scripts that go on after a failing command
@@ -94,11 +95,15 @@ bench_size() (
             # The presenter before stops the cursor 10 s after the entry opened: the
             # sample lies well within.
             sleep 0.5
+            main_thread=/proc/$program/task/$program/schedstat
             before=$(cpu_ns "$program") x_before=$(cpu_ns "$xvfb")
+            read -r main_before _ <"$main_thread"
             sleep "$sample_s"
             after=$(cpu_ns "$program") x_after=$(cpu_ns "$xvfb")
+            read -r main_after _ <"$main_thread"
             rss=$(awk '/VmHWM/ {print $2}' "/proc/$program/status")
-            echo "$name $startup $rss $((after - before)) $((x_after - x_before))" >>"$results/$size"
+            echo "$name $startup $rss $((after - before)) $((x_after - x_before))" \
+                "$((main_after - main_before))" >>"$results/$size"
             xs_stop "$program"
         done
     done
@@ -119,7 +124,7 @@ for size in $sizes; do
         rss[$name]=$(column_median "$name" 3 "$file" | awk '{printf "%.1f", $1 / 1024}')
         cpu[$name]=$(column_median "$name" 4 "$file" |
             awk -v s=$sample_s '{printf "%.2f", $1 / 1e7 / s}')
-        per_blink[$name]=$(column_median "$name" 4 "$file" |
+        per_blink[$name]=$(column_median "$name" 6 "$file" |
             awk -v s=$sample_s -v b=$blink_ms '{printf "%.2f", $1 / 1e6 / (s * 1000 / b)}')
         x_cpu[$name]=$(column_median "$name" 5 "$file" |
             awk -v s=$sample_s '{printf "%.2f", $1 / 1e7 / s}')
@@ -127,7 +132,7 @@ for size in $sizes; do
     echo
     echo "Xvfb $size with evilwm, medians of $rounds rounds (order rotated)"
     printf '%-8s %14s %10s %12s %14s %10s\n' "" "full screen" "peak RSS" "CPU blinking" \
-        "CPU per blink" "Xvfb CPU"
+        "main per blink" "Xvfb CPU"
     for name in "${names[@]}"; do
         printf '%-8s %11s ms %7s MB %10s %% %11s ms %8s %%\n' "$name" "${startup[$name]}" \
             "${rss[$name]}" "${cpu[$name]}" "${per_blink[$name]}" "${x_cpu[$name]}"
