@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bare_x_server.h"
 #include "blink_clock.h"
+#include "bare_x_server.h"
 
 namespace app {
 
@@ -12,11 +12,7 @@ namespace {
 bool has_blinking_cells(const screen::ScreenState& state) {
     return state.mode == screen::kTextMode &&
            std::any_of(state.cells.begin(), state.cells.end(),
-                       [](const screen::Cell& cell) { return (cell.attribute & 0x80) != 0; });
-}
-
-bool operator!=(screen::FramePhase x, screen::FramePhase y) {
-    return x.blink_visible != y.blink_visible || x.cursor_visible != y.cursor_visible;
+                       [](const screen::Cell& cell) { return cell.blinks(); });
 }
 
 }  // namespace
@@ -24,11 +20,12 @@ bool operator!=(screen::FramePhase x, screen::FramePhase y) {
 Presenter::Presenter(SDL_Window* window, std::unique_ptr<PictureOutput> output)
     : window_(window), output_(std::move(output)), bare_x_server_(on_bare_x_server(window)) {}
 
-void Presenter::follow_request(const std::optional<std::pair<int, bool>>& request) {
+void Presenter::follow_request(const std::optional<screen::FullScreenRequest>& request) {
     if (request_followed_ || !request)
         return;
     request_followed_ = true;
-    presentation_ = request->second ? Presentation::StretchedSmooth : Presentation::StretchedSharp;
+    presentation_ =
+        request->smoothing ? Presentation::StretchedSmooth : Presentation::StretchedSharp;
     apply_presentation();
 }
 

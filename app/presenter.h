@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "facility.h"
@@ -22,7 +21,7 @@ public:
     Presenter(SDL_Window* window, std::unique_ptr<PictureOutput> output);
 
     // Carries out the program's full-screen request once, when it first appears.
-    void follow_request(const std::optional<std::pair<int, bool>>& request);
+    void follow_request(const std::optional<screen::FullScreenRequest>& request);
     // Alt+Enter.
     void step_presentation();
     // The window was uncovered or changed size: draw it all again.

@@ -26,6 +26,13 @@ inline constexpr int kKeyBufferCapacity = 15;
 // the thread unwinds and stops; nothing else may catch it.
 struct ProgramStopped {};
 
+// The program's request for full-screen presentation, as set_full_screen made it.
+struct FullScreenRequest {
+    int mode = 0;
+    bool smoothing = false;
+    bool operator==(const FullScreenRequest&) const = default;
+};
+
 class Facility {
 public:
     Facility(Host& host, std::string program_name);
@@ -92,7 +99,7 @@ public:
     bool paused() const { return paused_.load(std::memory_order_acquire); }
     bool stop_requested() const { return stop_requested_.load(std::memory_order_acquire); }
     bool program_stopped() const { return program_stopped_.load(std::memory_order_acquire); }
-    std::optional<std::pair<int, bool>> full_screen_request() const;
+    std::optional<FullScreenRequest> full_screen_request() const;
 
     // A consistent copy of the current screen (never a half-made one).
     ScreenState snapshot() const;
