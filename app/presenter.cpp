@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "blink_clock.h"
+#include "animation.h"
 #include "bare_x_server.h"
 
 namespace app {

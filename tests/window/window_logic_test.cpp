@@ -1,7 +1,7 @@
 // The window's own decisions that need no display: keys, characters, presentations.
 #include <gtest/gtest.h>
 
-#include "blink_clock.h"
+#include "animation.h"
 #include "key_mapping.h"
 #include "presentation.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "entry_screen.h"
-#include "window_app.h"
+#include "run_in_window.h"
 
 namespace {
 

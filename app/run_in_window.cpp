@@ -1,4 +1,4 @@
-#include "window_app.h"
+#include "run_in_window.h"
 
 #include <SDL.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "key_mapping.h"
 #include "picture_output.h"
 #include "presenter.h"
 #include "sdl_handles.h"
+#include "window_events.h"
 #include "window_host.h"
 
 namespace app {
@@ -44,91 +44,6 @@ bool only_off_screen() {
         return false;
     return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
 }
-
-class EventHandler {
-public:
-    EventHandler(screen::Facility& facility, WindowHost& host, Presenter& presenter,
-                 std::uint32_t wake_event_type)
-        : facility_(facility),
-          host_(host),
-          presenter_(presenter),
-          wake_event_type_(wake_event_type) {}
-
-    void handle(const SDL_Event& event) {
-        if (event.type == wake_event_type_) {
-            host_.wake_taken();
-            return;
-        }
-        switch (event.type) {
-            case SDL_QUIT:
-                facility_.request_stop();
-                break;
-            case SDL_WINDOWEVENT:
-                window_event(event.window);
-                break;
-            case SDL_KEYDOWN:
-                key_down(event.key);
-                break;
-            case SDL_TEXTINPUT:
-                text_input(event.text.text);
-                break;
-            default:
-                break;
-        }
-    }
-
-private:
-    void window_event(const SDL_WindowEvent& event) {
-        switch (event.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                facility_.request_stop();
-                break;
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESTORED:
-                presenter_.window_changed();
-                break;
-            default:
-                break;
-        }
-    }
-
-    void key_down(const SDL_KeyboardEvent& event) {
-        // The error report is modal: what is typed meanwhile is not for the program.
-        if (host_.report_open())
-            return;
-        const KeyDecision decision = decide_key(event.keysym, event.repeat != 0);
-        switch (decision.action) {
-            case KeyAction::None:
-                break;
-            case KeyAction::Key:
-                facility_.key_pressed(decision.key);
-                break;
-            case KeyAction::Pause:
-                facility_.pause_pressed();
-                break;
-            case KeyAction::Stop:
-                facility_.request_stop();
-                break;
-            case KeyAction::NextPresentation:
-                presenter_.step_presentation();
-                break;
-        }
-    }
-
-    void text_input(const char* utf8) {
-        if (host_.report_open())
-            return;
-        for (const char byte : cp437_from_utf8(utf8))
-            facility_.key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
-    }
-
-    screen::Facility& facility_;
-    WindowHost& host_;
-    Presenter& presenter_;
-    std::uint32_t wake_event_type_;
-};
 
 }  // namespace
 
