@@ -90,6 +90,8 @@ int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms
 
 std::vector<std::uint32_t> Presenter::logical_frame(const screen::ScreenState& state,
                                                     screen::FramePhase phase) const {
+    // The one place the frame is made: whatever is painted over the screen's picture
+    // goes here, and the output finds the cells it changed like any others.
     return screen::render_frame(state, phase);
 }
 
@@ -102,10 +104,10 @@ void Presenter::show() {
         if (mode_changed && !is_full_screen(presentation_))
             fit_window();
     }
-    if (output_->show(frame_, presentation_, redraw_all_)) {
-        frame_due_ = false;
-        redraw_all_ = false;
-    }
+    // What failed half-way cannot be built upon: the next attempt draws it all.
+    const bool shown = output_->show(frame_, presentation_, redraw_all_);
+    frame_due_ = !shown;
+    redraw_all_ = !shown;
 }
 
 }  // namespace app
