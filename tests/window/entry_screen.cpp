@@ -7,7 +7,7 @@ namespace probe {
 void entry_under_blinking_text(screen::Facility& io) {
     io.set_full_screen(0, false);
     for (int colour = 1; colour < 16; ++colour) {
-        io.set_text_colour(colour, (16 - colour) % 8);
+        io.set_text_colour(colour, (colour + 3) % 8);  // never ink on paper of its colour
         io.print_text("Colour " + std::to_string(colour) + " \xF8", true);
     }
     io.set_text_colour(16 + 14, 1);
