@@ -7,8 +7,9 @@
 #   - exec to the first full-screen frame (ms),
 #   - peak resident memory (MB),
 #   - CPU of the whole process while the first entry is open and its cursor blinks (% of
-#     a core), the CPU time of the thread that draws per blink (ms per redraw), and the
-#     X server's CPU meanwhile.
+#     a core); per blink, the CPU time of all its threads but the program's own, which
+#     polls the keyboard whatever the presenter does (ms per redraw); and the X server's
+#     CPU meanwhile.
 # A measurement, not a test: the figures depend on the machine and its load.
 #   scripts/bench-presenter.sh [BUILD_DIR] [BASELINE]   (SIZES="1920x1080 3840x2160")
 set -euo pipefail
@@ -61,7 +62,7 @@ declare -A programs=([before]=$base_build/triangle [now]=$build/triangle
                      [minimal]=$results/minimal)
 
 # One size, in a session of its own: appends "name startup_ms rss_kb cpu_ns x_cpu_ns
-# main_thread_ns" to $results/SIZE for each run.
+# drawing_ns" to $results/SIZE for each run.
 bench_size() (
     size=$1
     set +e  # the session's helpers are written for scripts that go on after a failing command
@@ -73,6 +74,21 @@ bench_size() (
             read -r ns _ <"$task" 2>/dev/null && total=$((total + ns))
         done
         echo "$total"
+    }
+    # "ns slices" of each thread of process $1, one line per thread id.
+    thread_times() {
+        local task ns slices
+        for task in /proc/"$1"/task/*; do
+            read -r ns _ slices <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns $slices"
+        done
+    }
+    # The CPU time between two thread_times of all threads but the one that ran most often
+    # (the program's thread, which wakes 100 times a second to poll the keyboard).
+    drawing_ns() {
+        join <(sort "$1") <(sort "$2") |
+            awk '{ns = $4 - $2; slices = $5 - $3; total += ns
+                  if (slices > most) {most = slices; polling = ns}}
+                 END {print total - polling}'
     }
     start_x "$size" -retro
     start_wm
@@ -95,15 +111,15 @@ bench_size() (
             # The presenter before stops the cursor 10 s after the entry opened: the
             # sample lies well within.
             sleep 0.5
-            main_thread=/proc/$program/task/$program/schedstat
             before=$(cpu_ns "$program") x_before=$(cpu_ns "$xvfb")
-            read -r main_before _ <"$main_thread"
+            thread_times "$program" >"$xs_work/threads.before"
             sleep "$sample_s"
             after=$(cpu_ns "$program") x_after=$(cpu_ns "$xvfb")
-            read -r main_after _ <"$main_thread"
+            thread_times "$program" >"$xs_work/threads.after"
             rss=$(awk '/VmHWM/ {print $2}' "/proc/$program/status")
             echo "$name $startup $rss $((after - before)) $((x_after - x_before))" \
-                "$((main_after - main_before))" >>"$results/$size"
+                "$(drawing_ns "$xs_work/threads.before" "$xs_work/threads.after")" \
+                >>"$results/$size"
             xs_stop "$program"
         done
     done
@@ -132,7 +148,7 @@ for size in $sizes; do
     echo
     echo "Xvfb $size with evilwm, medians of $rounds rounds (order rotated)"
     printf '%-8s %14s %10s %12s %14s %10s\n' "" "full screen" "peak RSS" "CPU blinking" \
-        "main per blink" "Xvfb CPU"
+        "CPU per blink" "Xvfb CPU"
     for name in "${names[@]}"; do
         printf '%-8s %11s ms %7s MB %10s %% %11s ms %8s %%\n' "$name" "${startup[$name]}" \
             "${rss[$name]}" "${cpu[$name]}" "${per_blink[$name]}" "${x_cpu[$name]}"
