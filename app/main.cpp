@@ -1,8 +1,8 @@
 // The triangle solver in its window.
 #include <string>
 
+#include "run_in_window.h"
 #include "solver.h"
-#include "window_app.h"
 
 int main(int argc, char** argv) {
     std::string program_name = argc > 0 && argv[0] != nullptr ? argv[0] : "triangle";

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "animation.h"
 #include "bare_x_server.h"
-#include "blink_clock.h"
 
 namespace app {
 
@@ -13,28 +13,20 @@ namespace {
 bool has_blinking_cells(const screen::ScreenState& state) {
     return state.mode == screen::kTextMode &&
            std::any_of(state.cells.begin(), state.cells.end(),
-                       [](const screen::Cell& cell) { return (cell.attribute & 0x80) != 0; });
-}
-
-bool operator!=(screen::FramePhase x, screen::FramePhase y) {
-    return x.blink_visible != y.blink_visible || x.cursor_visible != y.cursor_visible;
+                       [](const screen::Cell& cell) { return cell.blinks(); });
 }
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), bare_x_server_(on_bare_x_server(window)) {}
+Presenter::Presenter(SDL_Window* window, std::unique_ptr<PictureOutput> output)
+    : window_(window), output_(std::move(output)), bare_x_server_(on_bare_x_server(window)) {}
 
-Presenter::~Presenter() {
-    if (texture_ != nullptr)
-        SDL_DestroyTexture(texture_);
-}
-
-void Presenter::follow_request(const std::optional<std::pair<int, bool>>& request) {
+void Presenter::follow_request(const std::optional<screen::FullScreenRequest>& request) {
     if (request_followed_ || !request)
         return;
     request_followed_ = true;
-    presentation_ = request->second ? Presentation::StretchedSmooth : Presentation::StretchedSharp;
+    presentation_ =
+        request->smoothing ? Presentation::StretchedSmooth : Presentation::StretchedSharp;
     apply_presentation();
 }
 
@@ -44,20 +36,17 @@ void Presenter::step_presentation() {
 }
 
 void Presenter::apply_presentation() {
-    if (texture_ != nullptr)
-        SDL_SetTextureScaleMode(
-            texture_, is_smooth(presentation_) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const bool full_screen = is_full_screen(presentation_);
     const bool was_full_screen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                                  SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (full_screen != was_full_screen)
         SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     fit_window();
-    present_due_ = true;
+    redraw_all_ = true;
 }
 
 void Presenter::fit_window() {
-    const int height = texture_height_ > 0 ? texture_height_ : screen::kTextPixelHeight;
+    const int height = frame_height_ > 0 ? frame_height_ : screen::kTextPixelHeight;
     if (is_full_screen(presentation_)) {
         if (!bare_x_server_)
             return;
@@ -77,7 +66,7 @@ void Presenter::fit_window() {
 }
 
 int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms) {
-    // The report opening or closing changes the whole picture.
+    // The report opening or closing changes the picture (the cells under it).
     bool rebuild = std::exchange(report_changed_, false);
     // The version is read before the copy: a change in between only costs one more copy.
     const std::uint64_t version = facility.screen_version();
@@ -91,39 +80,24 @@ int Presenter::refresh(const screen::Facility& facility, std::int64_t elapsed_ms
     const Animation animation =
         animation_at(elapsed_ms, changed_ms_, shown_blinks_,
                      shown_.mode == screen::kTextMode && shown_.cursor_visible);
-    const screen::FramePhase phase = animation.phase;
-    if (phase != shown_phase_)
-        rebuild = true;
-    if (rebuild && upload(shown_, phase)) {
-        shown_phase_ = phase;
-        present_due_ = true;
+    if (rebuild || animation.phase != shown_phase_) {
+        frame_ = logical_frame(shown_, animation.phase);
+        shown_phase_ = animation.phase;
+        frame_due_ = true;
     }
-    if (present_due_)
-        present();
+    if (frame_due_ || redraw_all_)
+        show();
     return animation.ms_to_next_change;
 }
 
-bool Presenter::upload(const screen::ScreenState& state, screen::FramePhase phase) {
-    const int height = state.pixel_height();
-    if (texture_ == nullptr || texture_height_ != height) {
-        if (texture_ != nullptr)
-            SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     screen::kPixelWidth, height);
-        if (texture_ == nullptr)
-            return false;
-        const bool resized = texture_height_ != 0;
-        texture_height_ = height;
-        SDL_SetTextureScaleMode(
-            texture_, is_smooth(presentation_) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        if (resized && !is_full_screen(presentation_))
-            fit_window();
-    }
-    std::vector<std::uint32_t> pixels = screen::render_frame(state, phase);
+std::vector<std::uint32_t> Presenter::logical_frame(const screen::ScreenState& state,
+                                                    screen::FramePhase phase) const {
+    // The one place the frame is made: whatever is painted over the screen's picture
+    // goes here, and the output finds the cells it changed like any others.
+    std::vector<std::uint32_t> frame = screen::render_frame(state, phase);
     if (report_)
-        paint_report_box(pixels, height, *report_);
-    return SDL_UpdateTexture(texture_, nullptr, pixels.data(),
-                             screen::kPixelWidth * static_cast<int>(sizeof(std::uint32_t))) == 0;
+        paint_report_box(frame, state.pixel_height(), *report_);
+    return frame;
 }
 
 void Presenter::show_report(const std::optional<ReportBox>& report) {
@@ -134,28 +108,27 @@ void Presenter::show_report(const std::optional<ReportBox>& report) {
 }
 
 std::optional<Point> Presenter::picture_point(Point window_point) const {
-    if (texture_height_ == 0)
+    if (frame_height_ == 0)
         return std::nullopt;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    return app::picture_point(presentation_, width, height, screen::kPixelWidth, texture_height_,
+    return app::picture_point(presentation_, width, height, screen::kPixelWidth, frame_height_,
                               window_point);
 }
 
-void Presenter::present() {
-    present_due_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_ != nullptr) {
-        int output_width = 0, output_height = 0;
-        SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-        const std::optional<Box> box = picture_box(presentation_, output_width, output_height,
-                                                   screen::kPixelWidth, texture_height_);
-        const SDL_Rect target =
-            box ? SDL_Rect{box->x, box->y, box->width, box->height} : SDL_Rect{};
-        SDL_RenderCopy(renderer_, texture_, nullptr, box ? &target : nullptr);
+void Presenter::show() {
+    const int height = static_cast<int>(frame_.size() / screen::kPixelWidth);
+    if (height != frame_height_) {
+        const bool mode_changed = frame_height_ != 0;
+        frame_height_ = height;
+        // A window of the picture's own size follows the picture.
+        if (mode_changed && !is_full_screen(presentation_))
+            fit_window();
     }
-    SDL_RenderPresent(renderer_);
+    // What failed half-way cannot be built upon: the next attempt draws it all.
+    const bool shown = output_->show(frame_, presentation_, redraw_all_);
+    frame_due_ = !shown;
+    redraw_all_ = !shown;
 }
 
 }  // namespace app

@@ -1,14 +1,17 @@
 #pragma once
-// Shows the facility's screen in the window: builds the picture only when the screen
-// or the blink phase changed, and presents it the way the current presentation says.
+// Shows the facility's screen in the window: builds the logical frame only when the
+// screen or the blink phase changed, and hands it to the picture output together with
+// the current presentation.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <utility>
+#include <vector>
 
 #include "facility.h"
 #include "frame_render.h"
+#include "picture_output.h"
 #include "presentation.h"
 #include "report_box.h"
 
@@ -16,17 +19,14 @@ namespace app {
 
 class Presenter {
 public:
-    Presenter(SDL_Window* window, SDL_Renderer* renderer);
-    ~Presenter();
-    Presenter(const Presenter&) = delete;
-    Presenter& operator=(const Presenter&) = delete;
+    Presenter(SDL_Window* window, std::unique_ptr<PictureOutput> output);
 
     // Carries out the program's full-screen request once, when it first appears.
-    void follow_request(const std::optional<std::pair<int, bool>>& request);
+    void follow_request(const std::optional<screen::FullScreenRequest>& request);
     // Alt+Enter.
     void step_presentation();
-    // The window was uncovered or changed size: present again.
-    void window_changed() { present_due_ = true; }
+    // The window was uncovered or changed size: draw it all again.
+    void window_changed() { redraw_all_ = true; }
 
     // Shows the current screen. Returns the milliseconds until the picture changes by
     // itself (a blinking character or the cursor), or -1 when it never does.
@@ -39,18 +39,18 @@ public:
     void show_report(const std::optional<ReportBox>& report);
     // The picture's pixel under the window's point, and the picture's height.
     std::optional<Point> picture_point(Point window_point) const;
-    int picture_height() const { return texture_height_; }
+    int picture_height() const { return frame_height_; }
 
 private:
+    // The picture of the screen as a person sees it, 640 pixels wide.
+    std::vector<std::uint32_t> logical_frame(const screen::ScreenState& state,
+                                             screen::FramePhase phase) const;
     void apply_presentation();
     void fit_window();
-    bool upload(const screen::ScreenState& state, screen::FramePhase phase);
-    void present();
+    void show();
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int texture_height_ = 0;
+    std::unique_ptr<PictureOutput> output_;
     bool bare_x_server_ = false;
 
     Presentation presentation_ = Presentation::Windowed;
@@ -61,7 +61,10 @@ private:
     screen::FramePhase shown_phase_;
     bool shown_blinks_ = false;    // the shown screen has blinking characters
     std::int64_t changed_ms_ = 0;  // when the shown screen last changed
-    bool present_due_ = true;
+    std::vector<std::uint32_t> frame_;
+    int frame_height_ = 0;
+    bool frame_due_ = false;  // frame_ is not on the window yet
+    bool redraw_all_ = true;
 
     std::optional<ReportBox> report_;
     bool report_changed_ = false;

@@ -71,8 +71,8 @@ public:
     screen::ScreenState screen() const { return facility_.snapshot(); }
     std::string row_text(int row) const;  // the 80 bytes of a text row
     screen::Cell cell(int row, int column) const;
-    int foreground(int row, int column) const { return cell(row, column).attribute & 15; }
-    int background(int row, int column) const { return (cell(row, column).attribute >> 4) & 7; }
+    int foreground(int row, int column) const { return cell(row, column).foreground(); }
+    int background(int row, int column) const { return cell(row, column).background(); }
     // The text of a row without its trailing blanks.
     std::string row_trimmed(int row) const;
 

@@ -18,11 +18,11 @@ void Facility::set_full_screen(int mode, bool smoothing) {
     host_.screen_changed();
 }
 
-std::optional<std::pair<int, bool>> Facility::full_screen_request() const {
+std::optional<FullScreenRequest> Facility::full_screen_request() const {
     const int mode = full_screen_mode_.load();
     if (mode < 0)
         return std::nullopt;
-    return std::pair{mode, full_screen_smoothing_.load()};
+    return FullScreenRequest{mode, full_screen_smoothing_.load()};
 }
 
 void Facility::raise_error(int code) {

@@ -28,6 +28,13 @@ inline constexpr int kKeyBufferCapacity = 15;
 // the thread unwinds and stops; nothing else may catch it.
 struct ProgramStopped {};
 
+// The program's request for full-screen presentation, as set_full_screen made it.
+struct FullScreenRequest {
+    int mode = 0;
+    bool smoothing = false;
+    bool operator==(const FullScreenRequest&) const = default;
+};
+
 class Facility {
 public:
     Facility(Host& host, std::string program_name);
@@ -97,7 +104,7 @@ public:
     // The facility acts on a stop request at once: it is the ending.
     bool stop_requested() const { return ending(); }
     bool program_stopped() const { return program_stopped_.load(); }
-    std::optional<std::pair<int, bool>> full_screen_request() const;
+    std::optional<FullScreenRequest> full_screen_request() const;
 
     // A consistent copy of the current screen (never a half-made one).
     ScreenState snapshot() const;

@@ -14,9 +14,9 @@ void render_text(const ScreenState& state, FramePhase phase, std::vector<std::ui
     for (int row = 1; row <= state.rows(); ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell cell = state.cell(row, column);
-            const std::uint32_t background = kPaletteRgb[(cell.attribute >> 4) & 7];
-            const bool hidden = (cell.attribute & 0x80) && !phase.blink_visible;
-            const std::uint32_t foreground = hidden ? background : kPaletteRgb[cell.attribute & 15];
+            const std::uint32_t background = kPaletteRgb[cell.background()];
+            const bool hidden = cell.blinks() && !phase.blink_visible;
+            const std::uint32_t foreground = hidden ? background : kPaletteRgb[cell.foreground()];
             const bool cursor_here = state.cursor_visible && phase.cursor_visible &&
                                      row == state.row && column == state.column;
             for (int y = 0; y < kCellHeight; ++y) {

@@ -11,6 +11,7 @@ namespace screen {
 struct FramePhase {
     bool blink_visible = true;   // blinking characters show their foreground
     bool cursor_visible = true;  // the text cursor (during line input) is drawn
+    bool operator==(const FramePhase&) const = default;
 };
 
 std::vector<std::uint32_t> render_frame(const ScreenState& state, FramePhase phase);

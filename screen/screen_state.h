@@ -20,6 +20,10 @@ inline constexpr int kTextMode = 0;
 struct Cell {
     std::uint8_t code = 32;
     std::uint8_t attribute = 7;
+
+    int foreground() const { return attribute & 15; }
+    int background() const { return (attribute >> 4) & 7; }
+    bool blinks() const { return (attribute & 0x80) != 0; }
     bool operator==(const Cell&) const = default;
 };
 

@@ -92,11 +92,8 @@ pid=$program
 while ! xwininfo -root -tree 2>/dev/null | grep -q '"Untitled": '; do sleep 0.01; done
 sleep 2
 xdotool key space
-# The cursor blinks for 10 s after the last change, then stays.
 sleep 1
-blinking_cpu=$(cpu_percent "$pid" 8)
-sleep 2
-steady_cpu=$(cpu_percent "$pid" 10)
+blinking_cpu=$(cpu_percent "$pid" 10)
 
 printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
 for name in "${names[@]}"; do
@@ -104,5 +101,4 @@ for name in "${names[@]}"; do
         "$(cut -d' ' -f2 "$work/$name.runs" | median | awk '{printf "%.1f", $1 / 1024}')"
 done
 echo "medians of $runs runs ($wm X server, 1920x1080)"
-echo "CPU of the whole process in an open entry: $blinking_cpu % of a core while the" \
-    "cursor blinks (the first 10 s), $steady_cpu % after"
+echo "CPU of the whole process in an open entry, its cursor blinking: $blinking_cpu % of a core"

@@ -63,7 +63,7 @@ TEST(Start, SetsTheFloatingPointEnvironmentAndTheState) {
     EXPECT_EQ(leftover, 0) << "the state starts from zero";
     const auto request = host.facility().full_screen_request();
     ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(*request, std::make_pair(0, false));
+    EXPECT_EQ(*request, (screen::FullScreenRequest{0, false}));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // puts on the screen, and to the title screen's outer frame. Run on an X server started
 // with -retro, whose stippled root tells "nothing drawn yet" from a black picture.
 //   first_frame PROGRAM   (prints "first frame N ms, title screen M ms")
+// With --full-screen, for any program, the time to the first picture that reaches the
+// screen's corner, where only a full-screen window draws, instead of the title screen.
+//   first_frame --full-screen PROGRAM   (prints "first frame N ms, full screen M ms")
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -10,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -52,10 +56,12 @@ long ms_since(Clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: first_frame PROGRAM\n");
+    const bool full_screen = argc == 3 && std::string_view(argv[1]) == "--full-screen";
+    if (argc != 2 && !full_screen) {
+        std::fprintf(stderr, "usage: first_frame [--full-screen] PROGRAM\n");
         return 2;
     }
+    const char* program = argv[argc - 1];
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "first_frame: no display\n");
@@ -73,15 +79,16 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         setsid();
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    long first_frame = -1, title = -1;
-    while (ms_since(start) < 5000 && title < 0) {
+    long first_frame = -1, reached = -1;  // the title screen, or the full screen
+    while (ms_since(start) < 5000 && reached < 0) {
         if (first_frame < 0 && !stippled(display, root, width / 2, height / 2))
             first_frame = ms_since(start);
-        if (first_frame >= 0 && frame_shown(display, root, width / 2, height))
-            title = ms_since(start);
+        if (first_frame >= 0 && (full_screen ? !stippled(display, root, 8, 8)
+                                             : frame_shown(display, root, width / 2, height)))
+            reached = ms_since(start);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     kill(-child, SIGTERM);
@@ -90,11 +97,12 @@ int main(int argc, char** argv) {
     kill(-child, SIGKILL);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
-    if (title < 0) {
-        std::fprintf(stderr, "first_frame: no title screen within 5 s (first frame %ld ms)\n",
+    const char* what = full_screen ? "full screen" : "title screen";
+    if (reached < 0) {
+        std::fprintf(stderr, "first_frame: no %s within 5 s (first frame %ld ms)\n", what,
                      first_frame);
         return 1;
     }
-    std::printf("first frame %ld ms, title screen %ld ms\n", first_frame, title);
+    std::printf("first frame %ld ms, %s %ld ms\n", first_frame, what, reached);
     return 0;
 }

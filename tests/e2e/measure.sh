@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Measures the program in the real window under Xvfb with evilwm: the time from start to
 # its first picture and to the title screen, and the CPU it uses (and the X server's)
-# while an entry waits for the first side: while the cursor blinks, and once it is steady.
+# while an entry waits for the first side and its cursor blinks.
 #   measure.sh TRIANGLE READ_SCREEN FIRST_FRAME [WIDTHxHEIGHT]
-# With MEASURE_LIMITS=1 it fails when the entry, once its cursor is steady, uses more
-# than 3 % of a core: an idle window must not redraw.
+# With MEASURE_LIMITS=1 it fails when that entry uses more than 3 % of a core: a blink
+# redraws one cell, not the window.
 source "$(dirname "$0")/x_session.sh" "$@"
 first_frame=$3
 size=${4:-1280x1024}
@@ -25,14 +25,12 @@ press space
 wait_for 3 1 "Side a? " 7
 xvfb=${xs_started[0]}
 blinking=$(cpu_percent "$program" 6)
-sleep 4  # the cursor stops blinking 10 s after the last change
-steady=$(cpu_percent "$program" 5)
 blinking_x=$(cpu_percent "$xvfb" 5)
-echo "open entry on a ${size} screen: the program ${blinking} % of a core while the cursor blinks," \
-    "${steady} % once it is steady; Xvfb ${blinking_x} % while steady"
+echo "open entry on a ${size} screen while the cursor blinks: the program ${blinking} % of a" \
+    "core, Xvfb ${blinking_x} %"
 if [[ ${MEASURE_LIMITS:-0} == 1 ]]; then
-    awk -v percent="$steady" 'BEGIN {exit !(percent <= 3)}' ||
-        fail "the idle entry uses ${steady} % of a core"
+    awk -v percent="$blinking" 'BEGIN {exit !(percent <= 3)}' ||
+        fail "the open entry uses ${blinking} % of a core"
 fi
 close_window
 wait_exit 3

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "blink_clock.h"
+#include "animation.h"
 #include "frame_render.h"
 #include "key_mapping.h"
 #include "palette.h"
@@ -123,7 +123,7 @@ TEST(Presentations, OneScaleIsCentredAndStretchingFillsTheScreen) {
 
 namespace {
 
-TEST(Animation, CursorBlinksAfterEachChangeThenStaysAndCellsKeepBlinking) {
+TEST(Animation, CursorBlinksAsLongAsItIsShownAndCellsBlinkOnTheirOwnPace) {
     struct Case {
         std::int64_t elapsed, changed;
         bool cells, cursor;
@@ -131,14 +131,14 @@ TEST(Animation, CursorBlinksAfterEachChangeThenStaysAndCellsKeepBlinking) {
         int next;
     };
     const Case cases[] = {
-        {1000, 1000, false, true, true, true, 229},    // a change shows the cursor
-        {1300, 1000, false, true, true, false, 158},   // then it blinks
-        {10'999, 1000, false, true, true, false, 1},   // blinking ends on time
-        {11'000, 1000, false, true, true, true, -1},   // and it stays
-        {50'000, 1000, false, false, true, true, -1},  // nothing moves
-        {500, 0, true, false, false, true, 416},       // blinking cells, off phase
-        {50'000, 1000, true, true, false, true, 380},  // cells go on when the cursor stopped
-        {1300, 1000, true, true, true, false, 74},     // the sooner of both
+        {1000, 1000, false, true, true, true, 229},     // a change shows the cursor
+        {1300, 1000, false, true, true, false, 158},    // then it blinks
+        {11'000, 1000, false, true, true, false, 76},   // and goes on blinking
+        {601'000, 1000, false, true, true, true, 209},  // ten minutes later too
+        {50'000, 1000, false, false, true, true, -1},   // nothing moves
+        {500, 0, true, false, false, true, 416},        // blinking cells, off phase
+        {50'000, 1000, true, true, false, false, 6},    // both, long after the change
+        {1300, 1000, true, true, true, false, 74},      // the sooner of both
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "window_app.h"
+#include "entry_screen.h"
+#include "run_in_window.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         return app::run_in_window("window_probe", report_an_error);
     if (which == "entry")
         return app::run_in_window("window_probe", open_entry);
-    std::fprintf(stderr, "usage: window_probe error|entry\n");
+    if (which == "pixels")
+        return app::run_in_window("window_probe", probe::entry_under_blinking_text);
+    std::fprintf(stderr, "usage: window_probe error|entry|pixels\n");
     return 2;
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The pace of the text cursor and of blinking characters, as a VGA card shows them at
 // 70 frames a second: the cursor changes every 16 frames, blinking characters every 32.
-// The cursor starts each blink visible when the screen changes (typing shows it) and
-// stays steady after a while without change, as terminals do: each blink redraws the
-// whole stretched picture, which is the one cost of an idle window.
-#include <algorithm>
+// The cursor starts each blink visible when the screen changes, so typing shows it.
 #include <cstdint>
 
 #include "frame_render.h"
@@ -13,7 +10,6 @@ namespace app {
 
 inline constexpr std::int64_t kCursorHalfPeriodMs = 229;
 inline constexpr std::int64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
-inline constexpr std::int64_t kCursorBlinkingMs = 10'000;
 
 struct Animation {
     screen::FramePhase phase;
@@ -30,12 +26,10 @@ inline Animation animation_at(std::int64_t elapsed_ms, std::int64_t changed_ms,
         animation.phase.blink_visible = (elapsed_ms / kBlinkHalfPeriodMs) % 2 == 0;
         sooner(kBlinkHalfPeriodMs - elapsed_ms % kBlinkHalfPeriodMs);
     }
-    const std::int64_t since_change = elapsed_ms - changed_ms;
-    if (cursor_shown && since_change < kCursorBlinkingMs) {
+    if (cursor_shown) {
+        const std::int64_t since_change = elapsed_ms - changed_ms;
         animation.phase.cursor_visible = (since_change / kCursorHalfPeriodMs) % 2 == 0;
-        const std::int64_t to_toggle = kCursorHalfPeriodMs - since_change % kCursorHalfPeriodMs;
-        // Blinking stops at the timeout, visible.
-        sooner(std::min(to_toggle, kCursorBlinkingMs - since_change));
+        sooner(kCursorHalfPeriodMs - since_change % kCursorHalfPeriodMs);
     }
     animation.ms_to_next_change = static_cast<int>(next);
     return animation;

@@ -1,0 +1,97 @@
+#include "sharp_picture.h"
+
+#include <algorithm>
+
+#include "changed_cells.h"
+#include "screen_state.h"
+
+namespace app {
+
+namespace {
+
+using screen::kCellHeight;
+using screen::kCellWidth;
+using screen::kPixelWidth;
+
+int frame_height(const std::vector<std::uint32_t>& frame) {
+    return static_cast<int>(frame.size() / kPixelWidth);
+}
+
+void fill_black(const PixelBuffer& buffer, int x, int y, int width, int height) {
+    for (int row = y; row < y + height; ++row) {
+        std::uint32_t* line = buffer.pixels + static_cast<std::ptrdiff_t>(row) * buffer.pitch + x;
+        std::fill(line, line + width, 0u);
+    }
+}
+
+}  // namespace
+
+void SharpPicture::redraw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,
+                          const Box& box) {
+    box_ = box;
+    across_ = NearestAxis(kPixelWidth, box.width);
+    down_ = NearestAxis(frame_height(frame), box.height);
+    fill_black(buffer, 0, 0, buffer.width, box.y);
+    fill_black(buffer, 0, box.y + box.height, buffer.width, buffer.height - box.y - box.height);
+    fill_black(buffer, 0, box.y, box.x, box.height);
+    fill_black(buffer, box.x + box.width, box.y, buffer.width - box.x - box.width, box.height);
+    draw(frame, buffer, {0, box.width}, {0, box.height});
+    drawn_ = frame;
+}
+
+std::vector<Box> SharpPicture::update(const std::vector<std::uint32_t>& frame,
+                                      const PixelBuffer& buffer) {
+    if (frame.size() != drawn_.size()) {
+        redraw(frame, buffer, box_);
+        return {Box{0, 0, buffer.width, buffer.height}};
+    }
+    std::vector<Box> drawn;
+    for (const CellRun& run : changed_cells(drawn_, frame)) {
+        const NearestAxis::Span across =
+            across_.targets_of(run.first_column * kCellWidth, run.end_column * kCellWidth);
+        const NearestAxis::Span down =
+            down_.targets_of(run.row * kCellHeight, (run.row + 1) * kCellHeight);
+        remember(frame, run);
+        if (across.first == across.end || down.first == down.end)
+            continue;
+        draw(frame, buffer, across, down);
+        drawn.push_back({box_.x + across.first, box_.y + down.first, across.end - across.first,
+                         down.end - down.first});
+    }
+    return drawn;
+}
+
+void SharpPicture::remember(const std::vector<std::uint32_t>& frame, const CellRun& run) {
+    for (int y = run.row * kCellHeight; y < (run.row + 1) * kCellHeight; ++y) {
+        const std::size_t start =
+            static_cast<std::size_t>(y) * kPixelWidth + run.first_column * kCellWidth;
+        const std::size_t end =
+            static_cast<std::size_t>(y) * kPixelWidth + run.end_column * kCellWidth;
+        std::copy(frame.begin() + static_cast<std::ptrdiff_t>(start),
+                  frame.begin() + static_cast<std::ptrdiff_t>(end),
+                  drawn_.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+}
+
+void SharpPicture::draw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,
+                        NearestAxis::Span across, NearestAxis::Span down) const {
+    const auto line_at = [&](int y) {
+        return buffer.pixels + static_cast<std::ptrdiff_t>(box_.y + y) * buffer.pitch + box_.x;
+    };
+    for (int y = down.first; y < down.end; ++y) {
+        std::uint32_t* line = line_at(y);
+        const int source_row = down_.source_of(y);
+        // Target rows that show the same source row are copies of the first one.
+        if (y > down.first && down_.source_of(y - 1) == source_row) {
+            const std::uint32_t* above = line_at(y - 1);
+            std::copy(above + across.first, above + across.end, line + across.first);
+            continue;
+        }
+        const std::uint32_t* source =
+            frame.data() + static_cast<std::size_t>(source_row) * kPixelWidth;
+        for (int x = across.first; x < across.end; ++x)
+            line[x] = source[across_.source_of(x)];
+    }
+}
+
+}  // namespace app
