@@ -62,7 +62,9 @@ void EventHandler::key_down(const SDL_KeyboardEvent& event) {
     // The error report is modal: what is typed meanwhile is not for the program.
     if (host_.report_open()) {
         if (const std::optional<bool> answer = decide_report_key(event.keysym, event.repeat != 0))
-            answer_text_follows_ = host_.answer_report(*answer);
+            // Only the letters bring text of their own after the key.
+            answer_text_follows_ = host_.answer_report(*answer) &&
+                                   (event.keysym.sym == SDLK_y || event.keysym.sym == SDLK_n);
         return;
     }
     const KeyDecision decision = decide_key(event.keysym, event.repeat != 0);

@@ -15,6 +15,10 @@ void WindowHost::screen_changed() {
 }
 
 bool WindowHost::ask_continue_after_error(const std::string& title, const std::string& message) {
+    {
+        std::lock_guard lock(report_mutex_);
+        report_answer_.reset();
+    }
     report_open_.store(true, std::memory_order_release);
     std::optional<bool> go_on = ask_yes_no(window_, title, message);
     if (!go_on)
@@ -25,13 +29,16 @@ bool WindowHost::ask_continue_after_error(const std::string& title, const std::s
 
 bool WindowHost::ask_in_window(const std::string& title, const std::string& message) {
     std::unique_lock lock(report_mutex_);
-    report_answer_.reset();
-    report_in_window_ = ReportBox{title, message};
-    lock.unlock();
-    // The main thread picks the report up when it next looks at the screen.
-    screen_changed();
-    lock.lock();
-    report_answered_.wait(lock, [this] { return report_answer_.has_value(); });
+    // The window may have been closed while the system's box was being tried: that
+    // answer stands, and no report is shown for it.
+    if (!report_answer_) {
+        report_in_window_ = ReportBox{title, message};
+        lock.unlock();
+        // The main thread picks the report up when it next looks at the screen.
+        screen_changed();
+        lock.lock();
+        report_answered_.wait(lock, [this] { return report_answer_.has_value(); });
+    }
     return *report_answer_;
 }
 
@@ -41,13 +48,19 @@ std::optional<ReportBox> WindowHost::report_in_window() const {
 }
 
 bool WindowHost::answer_report(bool go_on) {
+    if (!report_open())
+        return false;
     {
         std::lock_guard lock(report_mutex_);
-        if (!report_in_window_)
+        if (report_answer_)
             return false;
-        // Closed at once, so that the picture behind is whole again at the next refresh.
-        report_in_window_.reset();
         report_answer_ = go_on;
+        if (!report_in_window_)
+            return false;  // kept for when the system's box turns out not to be there
+        // Closed at once, so that the picture behind is whole again at the next refresh,
+        // and so that the keys typed next are the program's again.
+        report_in_window_.reset();
+        report_open_.store(false, std::memory_order_release);
     }
     report_answered_.notify_one();
     return true;

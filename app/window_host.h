@@ -32,7 +32,9 @@ public:
     // The error report that the window draws itself, while it is open there.
     std::optional<ReportBox> report_in_window() const;
     // Main thread: the answer to the report in the window, for the program's thread
-    // that waits for it. False, doing nothing, while no report is open there.
+    // that waits for it; true when it closed that report. While the system's box is
+    // still being tried, the first answer (a close) is kept for the case that the box
+    // cannot be shown. Does nothing while no report is open.
     bool answer_report(bool go_on);
 
     std::int64_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
