@@ -67,14 +67,6 @@ bench_size() (
     size=$1
     set +e  # the session's helpers are written for scripts that go on after a failing command
     source tests/e2e/x_session.sh "$build/triangle" "$build/tests/e2e/read_screen"
-    # The CPU time of every thread of process $1 so far, in ns.
-    cpu_ns() {
-        local total=0 task ns
-        for task in /proc/"$1"/task/*/schedstat; do
-            read -r ns _ <"$task" 2>/dev/null && total=$((total + ns))
-        done
-        echo "$total"
-    }
     # "ns slices" of each thread of process $1, one line per thread id.
     thread_times() {
         local task ns slices

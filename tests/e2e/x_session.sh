@@ -326,16 +326,22 @@ wait_for() {
 }
 
 # ---- Measuring ----
+# The CPU time of every thread of process $1 so far, in ns.
+cpu_ns() {
+    local total=0 task ns
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$task" 2>/dev/null && total=$((total + ns))
+    done
+    echo "$total"
+}
 # Percent of a core that process $1 uses over the next $2 seconds, to 0.1.
 cpu_percent() {
     local before after
-    before=$(xs_cpu_ticks "$1")
+    before=$(cpu_ns "$1")
     sleep "$2"
-    after=$(xs_cpu_ticks "$1")
-    awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$2" \
-        'BEGIN {printf "%.1f", 100 * ticks / hz / seconds}'
+    after=$(cpu_ns "$1")
+    awk -v ns=$((after - before)) -v seconds="$2" 'BEGIN {printf "%.1f", ns / seconds / 1e7}'
 }
-xs_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # ---- The error report that the window draws itself ----
 # On a text screen the report of the program named triangle stands in rows 9 to 17,
