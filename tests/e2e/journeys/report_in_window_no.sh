@@ -8,8 +8,9 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 start_x 1280x1024 -fp built-ins
 start_wm
 
-# Answers the open report by running the command $1..., and expects the program gone
-# within a second.
+# Answers the open report by running the command $2..., and expects the program gone
+# within two seconds (at once: a screenshot or a key of xdotool can take a while on a
+# loaded machine, and every wait of the program is three seconds or more).
 ends_on() {
     local asked_at ended_ms what=$1
     shift
@@ -18,7 +19,7 @@ ends_on() {
     wait_exit 3
     ended_ms=$((($(date +%s%N) - asked_at) / 1000000))
     [[ $rc == 0 ]] || fail "$what: exit code $rc"
-    ((ended_ms < 1000)) || fail "$what: the program took ${ended_ms} ms to end"
+    ((ended_ms < 2000)) || fail "$what: the program took ${ended_ms} ms to end"
     [[ -z $(window_named Untitled) ]] || fail "$what: the window stayed"
     ok "$what: exit code 0 after ${ended_ms} ms"
 }
