@@ -19,12 +19,18 @@ void entry_under_blinking_text(screen::Facility& io) {
     io.print_text("\xDB", false);
     io.move_cursor(20, 1);
     io.set_text_colour(7, 0);
+    take_entries(io);
+}
+
+void take_entries(screen::Facility& io, const std::function<void(const std::string&)>& on_typed) {
     for (;;) {
         io.print_text("Type: ", false);
         std::string typed;
         io.read_input_line(typed);
         if (io.ending())
             io.stop_program_thread();
+        if (on_typed)
+            on_typed(typed);
     }
 }
 

@@ -26,15 +26,10 @@ void report_an_error(screen::Facility& io) {
 
 // An open text entry; what was typed goes to stdout when Enter ends it.
 void open_entry(screen::Facility& io) {
-    for (;;) {
-        io.print_text("Type: ", false);
-        std::string typed;
-        io.read_input_line(typed);
-        if (io.ending())
-            io.stop_program_thread();
+    probe::take_entries(io, [](const std::string& typed) {
         std::printf("typed: %s\n", typed.c_str());
         std::fflush(stdout);
-    }
+    });
 }
 
 }  // namespace

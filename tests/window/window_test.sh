@@ -39,6 +39,17 @@ start_x ${width}x${height} "${fonts[@]}"
 screenshot() {
     xwd -root -silent | convert xwd:- ppm:"$1"
 }
+# True when a burst of screenshots over about two seconds shows the blinking cell in
+# both of its phases: the window is being refreshed.
+keeps_blinking() {
+    local -A shots=()
+    for _ in $(seq 8); do
+        screenshot "$xs_work/blink.ppm"
+        shots[$(md5sum <"$xs_work/blink.ppm" | cut -c1-32)]=1
+        sleep 0.15
+    done
+    ((${#shots[@]} >= 2))
+}
 close_keys() {
     # Without a window manager Alt+F4 reaches the program; evilwm closes a window (by
     # asking it to close) on Ctrl+Alt+Escape.
@@ -64,13 +75,7 @@ if [[ $mode == report-in-window ]]; then
         [[ -z $(window_named "Unhandled Error #5 - window_probe") ]] ||
             fail "a system message box opened, though the X server has no fonts for one"
         if [[ $answer == Return ]]; then
-            declare -A shots=()
-            for _ in $(seq 8); do
-                screenshot "$xs_work/blink.ppm"
-                shots[$(md5sum <"$xs_work/blink.ppm" | cut -c1-32)]=1
-                sleep 0.15
-            done
-            ((${#shots[@]} >= 2)) || fail "the window was not refreshed while the report was open"
+            keeps_blinking || fail "the window was not refreshed while the report was open"
             report_drawn || fail "the report did not stay while the picture behind blinked"
             echo "ok: the report is drawn in the window, which keeps blinking behind it"
         fi
@@ -141,13 +146,7 @@ wait_window
 wait_window "Unhandled Error #5 - window_probe"
 report=$window
 # The blinking cell must keep blinking while the report is open.
-declare -A shots=()
-for _ in $(seq 8); do
-    screenshot "$xs_work/blink.ppm"
-    shots[$(md5sum <"$xs_work/blink.ppm" | cut -c1-32)]=1
-    sleep 0.15
-done
-((${#shots[@]} >= 2)) || fail "the window was not refreshed while the report was open"
+keeps_blinking || fail "the window was not refreshed while the report was open"
 echo "ok: the window kept blinking behind the open report"
 # Stacking order as xwininfo lists it, top first: the report's top-level window before
 # the program's.
