@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "font.h"
+#include "frame_render.h"
 #include "palette.h"
 #include "screen_state.h"
 
@@ -97,16 +97,8 @@ public:
     explicit CellPainter(std::vector<std::uint32_t>& frame) : frame_(frame) {}
 
     void put(int column, int row, std::uint8_t code, int foreground = kInk) {
-        const std::uint32_t ink = screen::kPaletteRgb[foreground];
-        const std::uint32_t paper = screen::kPaletteRgb[kPaper];
-        for (int y = 0; y < kCellHeight; ++y) {
-            const std::uint8_t bits = screen::glyph_row(code, y);
-            std::uint32_t* line =
-                &frame_[static_cast<std::size_t>(row * kCellHeight + y) * kPixelWidth +
-                        column * kCellWidth];
-            for (int x = 0; x < kCellWidth; ++x)
-                line[x] = (bits & (0x80 >> x)) ? ink : paper;
-        }
+        screen::paint_cell(frame_, row, column, code, screen::kPaletteRgb[foreground],
+                           screen::kPaletteRgb[kPaper]);
     }
     void text(int column, int row, std::string_view text) {
         for (const char byte : text)

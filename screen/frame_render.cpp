@@ -19,20 +19,25 @@ void render_text(const ScreenState& state, FramePhase phase, std::vector<std::ui
             const std::uint32_t foreground = hidden ? background : kPaletteRgb[cell.foreground()];
             const bool cursor_here = state.cursor_visible && phase.cursor_visible &&
                                      row == state.row && column == state.column;
-            for (int y = 0; y < kCellHeight; ++y) {
-                std::uint8_t bits = glyph_row(cell.code, y);
-                if (cursor_here && y >= kCursorFirstRow)
-                    bits = 0xFF;
-                std::uint32_t* line =
-                    &out[((row - 1) * kCellHeight + y) * kPixelWidth + (column - 1) * kCellWidth];
-                for (int x = 0; x < kCellWidth; ++x)
-                    line[x] = (bits & (0x80 >> x)) ? foreground : background;
-            }
+            paint_cell(out, row - 1, column - 1, cell.code, foreground, background, cursor_here);
         }
     }
 }
 
 }  // namespace
+
+void paint_cell(std::vector<std::uint32_t>& frame, int row, int column, std::uint8_t code,
+                std::uint32_t ink, std::uint32_t paper, bool underline) {
+    for (int y = 0; y < kCellHeight; ++y) {
+        std::uint8_t bits = glyph_row(code, y);
+        if (underline && y >= kCursorFirstRow)
+            bits = 0xFF;
+        std::uint32_t* line = &frame[static_cast<std::size_t>(row * kCellHeight + y) * kPixelWidth +
+                                     column * kCellWidth];
+        for (int x = 0; x < kCellWidth; ++x)
+            line[x] = (bits & (0x80 >> x)) ? ink : paper;
+    }
+}
 
 std::vector<std::uint32_t> render_frame(const ScreenState& state, FramePhase phase) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(kPixelWidth) * state.pixel_height());

@@ -16,4 +16,9 @@ struct FramePhase {
 
 std::vector<std::uint32_t> render_frame(const ScreenState& state, FramePhase phase);
 
+// Paints one character cell of a frame 640 pixels wide (row and column from 0): the
+// glyph's pixels in ink, the rest in paper; `underline` fills the cursor's two rows.
+void paint_cell(std::vector<std::uint32_t>& frame, int row, int column, std::uint8_t code,
+                std::uint32_t ink, std::uint32_t paper, bool underline = false);
+
 }  // namespace screen
