@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "nearest_map.h"
+
 namespace app {
 
 Presentation next_presentation(Presentation current) {
@@ -58,8 +60,9 @@ std::optional<Point> picture_point(Presentation presentation, int output_width, 
     const int y = output_point.y - box.y;
     if (x < 0 || y < 0 || x >= box.width || y >= box.height)
         return std::nullopt;
-    return Point{static_cast<int>(static_cast<long long>(x) * picture_width / box.width),
-                 static_cast<int>(static_cast<long long>(y) * picture_height / box.height)};
+    // The sharp stretch's own mapping: the picture pixel drawn at that point.
+    return Point{nearest_source(x, picture_width, box.width),
+                 nearest_source(y, picture_height, box.height)};
 }
 
 }  // namespace app
