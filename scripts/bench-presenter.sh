@@ -22,7 +22,7 @@ readonly blink_ms=229 sample_s=6
 
 echo "building the current tree in $build and $baseline beside it" >&2
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j6 --target triangle first_frame read_screen >/dev/null
+cmake --build "$build" -j6 --target triangle first_frame read_screen minimal_window >/dev/null
 base_build=$build/bench-baseline
 if [[ $(cat "$base_build/revision" 2>/dev/null) != $(git rev-parse "$baseline") ]]; then
     rm -rf "$base_build"
@@ -36,30 +36,11 @@ fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-# One clear of the full-screen window, then it waits for events and redraws on exposure.
-cat >"$results/minimal.cpp" <<'CPP'
-#include <SDL.h>
-int main() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 640, 400, SDL_WINDOW_SHOWN);
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;)
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-    SDL_Quit();
-}
-CPP
-g++ -O2 "$results/minimal.cpp" $(sdl2-config --cflags --libs) -o "$results/minimal"
 
 names=(before now minimal)
+# Commands: the minimal program asks for full screen as the program does.
 declare -A programs=([before]=$base_build/triangle [now]=$build/triangle
-                     [minimal]=$results/minimal)
+                     [minimal]="$build/tests/e2e/minimal_window full")
 
 # One size, in a session of its own: appends "name startup_ms rss_kb cpu_ns x_cpu_ns
 # drawing_ns" to $results/SIZE for each run.
@@ -88,11 +69,11 @@ bench_size() (
     for ((round = 0; round < rounds; round++)); do
         for ((i = 0; i < ${#names[@]}; i++)); do
             name=${names[(round + i) % ${#names[@]}]}
-            program_file=${programs[$name]}
-            startup=$("$build/tests/e2e/first_frame" --full-screen "$program_file" |
+            read -ra command <<<"${programs[$name]}"
+            startup=$("$build/tests/e2e/first_frame" --full-screen "${command[@]}" |
                 sed -n 's/.*full screen \([0-9]*\) ms.*/\1/p') || fail "$name did not start"
             sleep 0.3
-            xs_spawn "$program_file" >/dev/null 2>&1
+            xs_spawn "${command[@]}" >/dev/null 2>&1
             program=$!
             wait_window
             if [[ $name != minimal ]]; then

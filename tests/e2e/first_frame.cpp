@@ -4,7 +4,7 @@
 //   first_frame PROGRAM   (prints "first frame N ms, title screen M ms")
 // With --full-screen, for any program, the time to the first picture that reaches the
 // screen's corner, where only a full-screen window draws, instead of the title screen.
-//   first_frame --full-screen PROGRAM   (prints "first frame N ms, full screen M ms")
+//   first_frame --full-screen PROGRAM [ARGUMENT...]   (prints "first frame N ms, full screen M ms")
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -56,12 +56,12 @@ long ms_since(Clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool full_screen = argc == 3 && std::string_view(argv[1]) == "--full-screen";
-    if (argc != 2 && !full_screen) {
-        std::fprintf(stderr, "usage: first_frame [--full-screen] PROGRAM\n");
+    const bool full_screen = argc > 1 && std::string_view(argv[1]) == "--full-screen";
+    char** command = argv + (full_screen ? 2 : 1);
+    if (*command == nullptr) {
+        std::fprintf(stderr, "usage: first_frame [--full-screen] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    const char* program = argv[argc - 1];
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "first_frame: no display\n");
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         setsid();
-        execl(program, program, static_cast<char*>(nullptr));
+        execv(command[0], command);
         _exit(127);
     }
     long first_frame = -1, reached = -1;  // the title screen, or the full screen
