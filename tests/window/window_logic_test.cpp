@@ -17,6 +17,16 @@ namespace {
 
 using app::KeyAction;
 
+// A key as SDL reports it.
+template <typename Case>
+SDL_Keysym keysym_of(const Case& c) {
+    SDL_Keysym keysym{};
+    keysym.sym = c.code;
+    keysym.scancode = c.scancode;
+    keysym.mod = c.modifiers;
+    return keysym;
+}
+
 TEST(KeyboardText, BecomesCodePage437AndDropsWhatItLacks) {
     EXPECT_EQ(app::cp437_from_utf8("a\xC3\xA9\xC2\xB0\xC3\x9F\xC2\xBD"), "a\x82\xF8\xE1\xAB");
     EXPECT_EQ(app::cp437_from_utf8("\xE2\x82\xAC"), "");      // the euro sign
@@ -81,11 +91,7 @@ TEST(KeyPresses, MeanWhatAPcKeyboardMeans) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SDL_Keysym keysym{};
-        keysym.sym = c.code;
-        keysym.scancode = c.scancode;
-        keysym.mod = c.modifiers;
-        const app::KeyDecision decision = app::decide_key(keysym, c.repeat);
+        const app::KeyDecision decision = app::decide_key(keysym_of(c), c.repeat);
         EXPECT_EQ(decision.action, c.action);
         if (c.action == KeyAction::Key) {
             EXPECT_EQ(decision.key.byte, c.byte);
@@ -342,11 +348,7 @@ TEST(ReportKeys, EnterOrYIsYesEscNOrAStopKeyIsNo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SDL_Keysym keysym{};
-        keysym.sym = c.code;
-        keysym.scancode = c.scancode;
-        keysym.mod = c.modifiers;
-        EXPECT_EQ(app::decide_report_key(keysym, c.repeat), c.answer);
+        EXPECT_EQ(app::decide_report_key(keysym_of(c), c.repeat), c.answer);
     }
 }
 
