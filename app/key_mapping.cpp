@@ -218,14 +218,21 @@ KeyDecision decide_key(const SDL_Keysym& keysym, bool repeat) {
     return {};
 }
 
-std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat) {
+std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat,
+                                      ReportButtons buttons) {
+    const bool ok_alone = buttons == ReportButtons::Ok;
     if (repeat)
         return std::nullopt;
     if (decide_key(keysym, repeat).action == KeyAction::Stop)
-        return false;
+        return ok_alone;
     // Alt+Enter, Ctrl+N and the like are not the plain keys a person answers with.
     if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
         return std::nullopt;
+    if (ok_alone) {
+        if (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER || keysym.sym == SDLK_ESCAPE)
+            return true;
+        return std::nullopt;
+    }
     switch (keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "keys.h"
+#include "report_box.h"
 
 namespace app {
 
@@ -37,9 +38,11 @@ struct KeyDecision {
 // Alt+Enter steps the presentation once; held ordinary keys repeat as on a PC.
 KeyDecision decide_key(const SDL_Keysym& keysym, bool repeat);
 
-// The answer a key press gives the error report that the window shows itself: Enter or
-// Y is Yes; Esc, N and the stop keys are No; none for any other key and for repeats (a
-// key held since before the report opened answers nothing).
-std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat);
+// The answer a key press gives the report that the window shows. With Yes and No: Enter
+// or Y is Yes; Esc, N and the stop keys are No. With OK alone: Enter, Esc and the stop
+// keys are OK (true). None for any other key and for repeats (a key held since before
+// the report opened answers nothing).
+std::optional<bool> decide_report_key(const SDL_Keysym& keysym, bool repeat,
+                                      ReportButtons buttons = ReportButtons::YesNo);
 
 }  // namespace app

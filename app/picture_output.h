@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "presentation.h"
@@ -21,10 +22,15 @@ public:
     // False when nothing could be drawn.
     virtual bool show(const std::vector<std::uint32_t>& frame, Presentation presentation,
                       bool redraw_all) = 0;
+
+    // Why nothing can be drawn any more; empty while drawing may still work.
+    virtual std::string given_up() const { return {}; }
 };
 
-// The window surface; the renderer when there is none, or when the environment variable
-// TRIANGLE_FORCE_RENDERER is set (for testing that path). None when neither opens.
-std::unique_ptr<PictureOutput> open_picture_output(SDL_Window* window);
+// The window surface, and the renderer when there is none, when the surface fails to
+// draw, or when the environment variable TRIANGLE_FORCE_RENDERER is set (for testing that
+// path); the surface again when the renderer fails first. None when neither opens, with
+// the reasons in `failure`.
+std::unique_ptr<PictureOutput> open_picture_output(SDL_Window* window, std::string& failure);
 
 }  // namespace app

@@ -103,6 +103,11 @@ std::vector<std::uint32_t> Presenter::logical_frame(const screen::ScreenState& s
 void Presenter::show_report(const std::optional<ReportBox>& report) {
     if (report == report_)
         return;
+    if (report && !report_) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
     report_ = report;
     report_changed_ = true;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "facility.h"
@@ -33,9 +34,12 @@ public:
     int refresh(const screen::Facility& facility, std::int64_t elapsed_ms);
 
     Presentation presentation() const { return presentation_; }
+    // Why the window can show nothing any more; empty while it can.
+    std::string given_up() const { return output_->given_up(); }
 
-    // ---- The error report drawn over the picture (when no system box can show it) ----
-    // From the next refresh on the picture shows the report; none takes it away.
+    // ---- The error report and the critical-error box, drawn over the picture ----
+    // From the next refresh on the picture shows the report; none takes it away. A report
+    // that opens raises the window above all others: the report is modal.
     void show_report(const std::optional<ReportBox>& report);
     // The picture's pixel under the window's point, and the picture's height.
     std::optional<Point> picture_point(Point window_point) const;

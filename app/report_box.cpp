@@ -18,6 +18,7 @@ using screen::kPixelWidth;
 
 constexpr std::string_view kYes = "< Yes >";
 constexpr std::string_view kNo = "< No >";
+constexpr std::string_view kOk = "< OK >";
 constexpr int kButtonGap = 3;
 constexpr int kMargin = 2;  // blank cells between the frame and the text
 constexpr int kFrameCells = 2 + 2 * kMargin;
@@ -47,7 +48,10 @@ struct Layout {
     std::string_view title;     // as much as fits
     std::vector<std::string_view> lines;
     int button_row = 0;
-    int yes_column = 0, no_column = 0;
+    // The first button is the one Enter chooses (Yes or OK); the second (No) is not
+    // there in a box of one button.
+    std::string_view first_button, second_button;
+    int first_column = 0, second_column = 0;
 };
 
 std::vector<std::string_view> split_lines(std::string_view text) {
@@ -70,7 +74,15 @@ Layout lay_out(const ReportBox& box, int height) {
     if (static_cast<int>(layout.lines.size()) > rows - kRowsBesideMessage)
         layout.lines.resize(rows - kRowsBesideMessage);
 
-    const int buttons = static_cast<int>(kYes.size() + kButtonGap + kNo.size());
+    if (box.buttons == ReportButtons::Ok) {
+        layout.first_button = kOk;
+    } else {
+        layout.first_button = kYes;
+        layout.second_button = kNo;
+    }
+    const int buttons = static_cast<int>(
+        layout.first_button.size() +
+        (layout.second_button.empty() ? 0 : kButtonGap + layout.second_button.size()));
     std::size_t content = buttons;
     for (const std::string_view line : layout.lines)
         content = std::max(content, line.size());
@@ -87,8 +99,9 @@ Layout lay_out(const ReportBox& box, int height) {
     layout.left = (kColumns - layout.width) / 2;
     layout.top = (rows - layout.height) / 2;
     layout.button_row = layout.top + layout.height - 2;
-    layout.yes_column = layout.left + (layout.width - buttons) / 2;
-    layout.no_column = layout.yes_column + static_cast<int>(kYes.size()) + kButtonGap;
+    layout.first_column = layout.left + (layout.width - buttons) / 2;
+    layout.second_column =
+        layout.first_column + static_cast<int>(layout.first_button.size()) + kButtonGap;
     return layout;
 }
 
@@ -144,11 +157,11 @@ void paint_report_box(std::vector<std::uint32_t>& frame, int height, const Repor
     for (std::size_t i = 0; i < layout.lines.size(); ++i)
         paint.text(left + 1 + kMargin, layout.top + 2 + static_cast<int>(i), layout.lines[i]);
 
-    paint.text(layout.yes_column, layout.button_row, kYes);
-    paint.put(layout.yes_column, layout.button_row, '<', kDefaultMark);
-    paint.put(layout.yes_column + static_cast<int>(kYes.size()) - 1, layout.button_row, '>',
-              kDefaultMark);
-    paint.text(layout.no_column, layout.button_row, kNo);
+    paint.text(layout.first_column, layout.button_row, layout.first_button);
+    paint.put(layout.first_column, layout.button_row, '<', kDefaultMark);
+    paint.put(layout.first_column + static_cast<int>(layout.first_button.size()) - 1,
+              layout.button_row, '>', kDefaultMark);
+    paint.text(layout.second_column, layout.button_row, layout.second_button);
 }
 
 std::optional<bool> report_button_at(int x, int y, int height, const ReportBox& box) {
@@ -158,9 +171,12 @@ std::optional<bool> report_button_at(int x, int y, int height, const ReportBox& 
     const int column = x / kCellWidth;
     if (y / kCellHeight != layout.button_row)
         return std::nullopt;
-    if (column >= layout.yes_column && column < layout.yes_column + static_cast<int>(kYes.size()))
+    const auto on = [column](int first, std::string_view button) {
+        return column >= first && column < first + static_cast<int>(button.size());
+    };
+    if (on(layout.first_column, layout.first_button))
         return true;
-    if (column >= layout.no_column && column < layout.no_column + static_cast<int>(kNo.size()))
+    if (on(layout.second_column, layout.second_button))
         return false;
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The error report drawn by the window itself, for when the system has no message box
-// to show it in: a text-mode dialog of the emulated screen, painted over the picture in
-// whole 8 x 16 cells with the code page 437 font and the screen's palette.
+// The error report and the critical-error box, drawn by the window itself: a text-mode
+// dialog of the emulated screen, painted over the picture in whole 8 x 16 cells with the
+// code page 437 font and the screen's palette. The window is its owner, so it is modal
+// and shown wherever the window is, on any display.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +10,13 @@
 
 namespace app {
 
+// Yes and No for the error report; OK alone for the critical-error box.
+enum class ReportButtons { YesNo, Ok };
+
 struct ReportBox {
     std::string title;
     std::string message;  // lines separated by '\n'
+    ReportButtons buttons = ReportButtons::YesNo;
     bool operator==(const ReportBox&) const = default;
 };
 
@@ -19,7 +24,8 @@ struct ReportBox {
 // row-major) that the screen shows behind it.
 void paint_report_box(std::vector<std::uint32_t>& frame, int height, const ReportBox& box);
 
-// The button at the picture's pixel (x, y): true for Yes, false for No, none elsewhere.
+// The button at the picture's pixel (x, y): true for Yes or OK, false for No, none
+// elsewhere.
 std::optional<bool> report_button_at(int x, int y, int height, const ReportBox& box);
 
 }  // namespace app

@@ -7,11 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "picture_output.h"
 #include "presenter.h"
-#include "sdl_handles.h"
+#include "video_driver.h"
 #include "window_events.h"
 #include "window_host.h"
+#include "window_opening.h"
 
 namespace app {
 
@@ -36,35 +36,46 @@ bool set(const char* variable) {
 // Without a display named, or a driver chosen, SDL's probing only prints noise.
 bool display_named() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
 
-// SDL falls back to drawing off the screen when it finds no display; a window nobody
-// can see is no window, unless that driver was asked for by name.
-bool only_off_screen() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || set("SDL_VIDEODRIVER"))
-        return false;
-    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+std::vector<std::string> video_drivers() {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        drivers.emplace_back(SDL_GetVideoDriver(i));
+    return drivers;
+}
+
+// What SDL could not open, with the display or the driver that was asked for.
+std::string no_display_opened() {
+    std::string reason = set("SDL_VIDEODRIVER")
+                             ? std::string("the video driver '") + SDL_getenv("SDL_VIDEODRIVER") +
+                                   "' opens no display"
+                             : std::string("cannot open the display ") +
+                                   (set("DISPLAY") ? SDL_getenv("DISPLAY") : "");
+    return reason + " (" + SDL_GetError() + ")";
 }
 
 }  // namespace
 
 int run_in_window(const std::string& program_name,
                   const std::function<void(screen::Facility&)>& routine) {
-    // A full-screen window must stay up while a message box has the focus.
+    // A full-screen window must stay up when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!display_named())
         return no_display(kNoScreen);
+    if (set("SDL_VIDEODRIVER"))
+        if (const auto refused =
+                unusable_driver_request(SDL_getenv("SDL_VIDEODRIVER"), video_drivers()))
+            return no_display(refused->c_str());
     // With only an X display named, trying the others would only add their complaints.
     if (set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = std::string("cannot open the display ") +
-                                   (set("DISPLAY") ? SDL_getenv("DISPLAY") : "") + " (" +
-                                   SDL_GetError() + ")";
-        return no_display(reason.c_str());
-    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return no_display(no_display_opened().c_str());
     SdlSession session;
-    if (only_off_screen())
-        return no_display(kNoScreen);
+    // A window nobody can see is no window: the program would run unseen.
+    if (shows_no_window(SDL_GetCurrentVideoDriver()))
+        return no_display(unusable_driver_request(SDL_GetCurrentVideoDriver(), video_drivers())
+                              .value_or(kNoScreen)
+                              .c_str());
     const std::uint32_t wake_event_type = SDL_RegisterEvents(1);
     if (wake_event_type == static_cast<std::uint32_t>(-1))
         return no_display();
@@ -73,24 +84,20 @@ int run_in_window(const std::string& program_name,
     // a GPU driver loads a software GL stack of some 70 MB and costs a full-screen redraw
     // per blink. Without it the surface is the X server's own shared image.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    WindowHandle window(SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         screen::kPixelWidth, screen::kTextPixelHeight,
-                                         SDL_WINDOW_SHOWN));
-    if (!window)
-        return no_display();
-    std::unique_ptr<PictureOutput> output = open_picture_output(window.get());
-    if (!output)
-        return no_display();
+    OpenedWindow opened = open_window();
+    if (!opened.output)
+        return no_display(opened.failure.c_str());
+    WindowHandle window = std::move(opened.window);
     SDL_StartTextInput();
 
     WindowHost host(wake_event_type);
-    host.set_window(window.get());
     screen::Facility facility(host, program_name);
-    Presenter presenter(window.get(), std::move(output));
+    Presenter presenter(window.get(), std::move(opened.output));
     EventHandler events(facility, host, presenter, wake_event_type);
 
     std::thread program([&] { facility.run_program(routine); });
 
+    int exit_code = 0;
     int timeout_ms = 0;
     while (!facility.program_stopped()) {
         SDL_Event event;
@@ -104,9 +111,16 @@ int run_in_window(const std::string& program_name,
         presenter.follow_request(facility.full_screen_request());
         presenter.show_report(host.report_in_window());
         timeout_ms = presenter.refresh(facility, static_cast<std::int64_t>(SDL_GetTicks64()));
+        // A window that shows nothing is no window: said once, then ended as a close does.
+        if (const std::string failure = presenter.given_up(); !failure.empty() && exit_code == 0) {
+            std::fprintf(stderr, "cannot draw in the window: %s\n", failure.c_str());
+            exit_code = 1;
+            facility.request_stop();
+            host.answer_report(false);
+        }
     }
     program.join();
-    return 0;
+    return exit_code;
 }
 
 }  // namespace app

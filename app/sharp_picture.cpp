@@ -1,6 +1,7 @@
 #include "sharp_picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "changed_cells.h"
 #include "screen_state.h"
@@ -17,11 +18,33 @@ int frame_height(const std::vector<std::uint32_t>& frame) {
     return static_cast<int>(frame.size() / kPixelWidth);
 }
 
+std::uint8_t* pixel_at(const PixelBuffer& buffer, int x, int y) {
+    return buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.pitch +
+           static_cast<std::ptrdiff_t>(x) * buffer.mapping->bytes_per_pixel();
+}
+
 void fill_black(const PixelBuffer& buffer, int x, int y, int width, int height) {
+    const int bytes = buffer.mapping->bytes_per_pixel();
+    const std::uint32_t black = buffer.mapping->pixel_of(0);
     for (int row = y; row < y + height; ++row) {
-        std::uint32_t* line = buffer.pixels + static_cast<std::ptrdiff_t>(row) * buffer.pitch + x;
-        std::fill(line, line + width, 0u);
+        std::uint8_t* line = pixel_at(buffer, x, row);
+        if (black == 0) {
+            std::memset(line, 0, static_cast<std::size_t>(width) * bytes);
+            continue;
+        }
+        for (int column = 0; column < width; ++column)
+            store_pixel(line + static_cast<std::ptrdiff_t>(column) * bytes, black, bytes);
     }
+}
+
+// One target row from the source row's pixel values; the width a template argument, so
+// that each store is a plain one.
+template <int kBytes>
+void stretch_row(std::uint8_t* line, const std::uint32_t* values, const NearestAxis& across,
+                 NearestAxis::Span span) {
+    for (int x = span.first; x < span.end; ++x)
+        store_pixel(line + static_cast<std::ptrdiff_t>(x) * kBytes, values[across.source_of(x)],
+                    kBytes);
 }
 
 }  // namespace
@@ -74,23 +97,41 @@ void SharpPicture::remember(const std::vector<std::uint32_t>& frame, const CellR
 }
 
 void SharpPicture::draw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,
-                        NearestAxis::Span across, NearestAxis::Span down) const {
-    const auto line_at = [&](int y) {
-        return buffer.pixels + static_cast<std::ptrdiff_t>(box_.y + y) * buffer.pitch + box_.x;
-    };
+                        NearestAxis::Span across, NearestAxis::Span down) {
+    if (across.first >= across.end || down.first >= down.end)
+        return;
+    const PixelMapping& mapping = *buffer.mapping;
+    const int bytes = mapping.bytes_per_pixel();
+    const auto line_at = [&](int y) { return pixel_at(buffer, box_.x, box_.y + y); };
+    const int source_first = across_.source_of(across.first);
+    const int source_end = across_.source_of(across.end - 1) + 1;
+    row_pixels_.resize(kPixelWidth);
     for (int y = down.first; y < down.end; ++y) {
-        std::uint32_t* line = line_at(y);
+        std::uint8_t* line = line_at(y);
         const int source_row = down_.source_of(y);
         // Target rows that show the same source row are copies of the first one.
         if (y > down.first && down_.source_of(y - 1) == source_row) {
-            const std::uint32_t* above = line_at(y - 1);
-            std::copy(above + across.first, above + across.end, line + across.first);
+            const std::uint8_t* above = line_at(y - 1);
+            std::memcpy(line + static_cast<std::ptrdiff_t>(across.first) * bytes,
+                        above + static_cast<std::ptrdiff_t>(across.first) * bytes,
+                        static_cast<std::size_t>(across.end - across.first) * bytes);
             continue;
         }
         const std::uint32_t* source =
             frame.data() + static_cast<std::size_t>(source_row) * kPixelWidth;
-        for (int x = across.first; x < across.end; ++x)
-            line[x] = source[across_.source_of(x)];
+        for (int x = source_first; x < source_end; ++x)
+            row_pixels_[static_cast<std::size_t>(x)] = mapping.pixel_of(source[x]);
+        switch (bytes) {
+            case 2:
+                stretch_row<2>(line, row_pixels_.data(), across_, across);
+                break;
+            case 3:
+                stretch_row<3>(line, row_pixels_.data(), across_, across);
+                break;
+            default:
+                stretch_row<4>(line, row_pixels_.data(), across_, across);
+                break;
+        }
     }
 }
 

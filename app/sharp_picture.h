@@ -6,15 +6,18 @@
 
 #include "changed_cells.h"
 #include "nearest_map.h"
+#include "pixel_format.h"
 #include "presentation.h"
 
 namespace app {
 
-// 0xRRGGBB pixels, `pitch` pixels from the start of one row to the start of the next.
+// Pixels of the mapping's layout, `pitch` bytes from the start of one row to the start of
+// the next.
 struct PixelBuffer {
-    std::uint32_t* pixels = nullptr;
+    std::uint8_t* pixels = nullptr;
     int pitch = 0;
     int width = 0, height = 0;
+    const PixelMapping* mapping = nullptr;
 };
 
 class SharpPicture {
@@ -31,9 +34,10 @@ private:
     // Takes the run's cells of the frame into drawn_.
     void remember(const std::vector<std::uint32_t>& frame, const CellRun& run);
     void draw(const std::vector<std::uint32_t>& frame, const PixelBuffer& buffer,
-              NearestAxis::Span across, NearestAxis::Span down) const;
+              NearestAxis::Span across, NearestAxis::Span down);
 
     std::vector<std::uint32_t> drawn_;
+    std::vector<std::uint32_t> row_pixels_;  // one row of the frame as pixel values
     Box box_;
     NearestAxis across_, down_;
 };

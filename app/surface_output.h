@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "picture_output.h"
+#include "pixel_format.h"
 #include "sdl_handles.h"
 #include "sharp_picture.h"
 
@@ -14,7 +15,8 @@ namespace app {
 
 class SurfaceOutput : public PictureOutput {
 public:
-    // None when the window has no surface of its own.
+    // None when the window has no surface of its own, or one of pixels that cannot be
+    // written (an indexed format).
     static std::unique_ptr<SurfaceOutput> open(SDL_Window* window);
     explicit SurfaceOutput(SDL_Window* window) : window_(window) {}
 
@@ -22,18 +24,20 @@ public:
               bool redraw_all) override;
 
 private:
-    SDL_Surface* canvas(SDL_Surface* surface);
-    bool draw_smooth(const std::vector<std::uint32_t>& frame, SDL_Surface* canvas,
-                     const Box& box) const;
-    bool send(SDL_Surface* surface, const std::vector<Box>& boxes) const;
+    bool draw_smooth(const std::vector<std::uint32_t>& frame, SDL_Surface* surface, const Box& box);
+    bool send(const std::vector<Box>& boxes) const;
 
     SDL_Window* window_;
     // The window surface drawn into last (SDL owns it and replaces it on a resize).
     SDL_Surface* surface_ = nullptr;
     int surface_width_ = 0, surface_height_ = 0;
-    // Drawn into instead where the window surface is not 32-bit 0xRRGGBB, and copied
-    // over, converted, one rectangle at a time.
-    SurfaceHandle shadow_;
+    // The surface's pixel layout (16, 24 or 30 bits deep, 2 to 4 bytes a pixel), and the
+    // colours in it.
+    PixelLayout layout_;
+    PixelMapping mapping_;
+    // The smoothed picture where the surface is not 0xRRGGBB in 32 bits: SDL smooths
+    // only within such a format; it is then copied over, converted.
+    SurfaceHandle smoothed_;
     SharpPicture sharp_;
     bool sharp_drawn_ = false;  // sharp_ holds what the surface shows
     Presentation presentation_ = Presentation::Windowed;

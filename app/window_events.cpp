@@ -34,8 +34,8 @@ void EventHandler::handle(const SDL_Event& event) {
     }
 }
 
-// Closing the window is a stop request; for a report the window shows itself it is
-// also the answer No. A system box is modal: the stop waits for its answer.
+// Closing the window is a stop request, and the answer No to an open report (OK to the
+// critical-error box).
 void EventHandler::close() {
     facility_.request_stop();
     host_.answer_report(false);
@@ -61,7 +61,10 @@ void EventHandler::key_down(const SDL_KeyboardEvent& event) {
     answer_text_follows_ = false;
     // The error report is modal: what is typed meanwhile is not for the program.
     if (host_.report_open()) {
-        if (const std::optional<bool> answer = decide_report_key(event.keysym, event.repeat != 0))
+        const std::optional<ReportBox> report = host_.report_in_window();
+        const ReportButtons buttons = report ? report->buttons : ReportButtons::YesNo;
+        if (const std::optional<bool> answer =
+                decide_report_key(event.keysym, event.repeat != 0, buttons))
             // Only the letters bring text of their own after the key.
             answer_text_follows_ = host_.answer_report(*answer) &&
                                    (event.keysym.sym == SDLK_y || event.keysym.sym == SDLK_n);

@@ -1,6 +1,6 @@
 #include "window_host.h"
 
-#include "message_box.h"
+#include <utility>
 
 namespace app {
 
@@ -15,30 +15,23 @@ void WindowHost::screen_changed() {
 }
 
 bool WindowHost::ask_continue_after_error(const std::string& title, const std::string& message) {
-    {
-        std::lock_guard lock(report_mutex_);
-        report_answer_.reset();
-    }
-    report_open_.store(true, std::memory_order_release);
-    std::optional<bool> go_on = ask_yes_no(window_, title, message);
-    if (!go_on)
-        go_on = ask_in_window(title, message);
-    report_open_.store(false, std::memory_order_release);
-    return *go_on;
+    return ask({title, message, ReportButtons::YesNo});
 }
 
-bool WindowHost::ask_in_window(const std::string& title, const std::string& message) {
+void WindowHost::show_critical_error(const std::string& title, const std::string& message) {
+    ask({title, message, ReportButtons::Ok});
+}
+
+bool WindowHost::ask(ReportBox report) {
     std::unique_lock lock(report_mutex_);
-    // The window may have been closed while the system's box was being tried: that
-    // answer stands, and no report is shown for it.
-    if (!report_answer_) {
-        report_in_window_ = ReportBox{title, message};
-        lock.unlock();
-        // The main thread picks the report up when it next looks at the screen.
-        screen_changed();
-        lock.lock();
-        report_answered_.wait(lock, [this] { return report_answer_.has_value(); });
-    }
+    report_answer_.reset();
+    report_in_window_ = std::move(report);
+    report_open_.store(true, std::memory_order_release);
+    lock.unlock();
+    // The main thread picks the report up when it next looks at the screen.
+    screen_changed();
+    lock.lock();
+    report_answered_.wait(lock, [this] { return report_answer_.has_value(); });
     return *report_answer_;
 }
 
@@ -48,15 +41,11 @@ std::optional<ReportBox> WindowHost::report_in_window() const {
 }
 
 bool WindowHost::answer_report(bool go_on) {
-    if (!report_open())
-        return false;
     {
         std::lock_guard lock(report_mutex_);
-        if (report_answer_)
+        if (!report_in_window_)
             return false;
         report_answer_ = go_on;
-        if (!report_in_window_)
-            return false;  // kept for when the system's box turns out not to be there
         // Closed at once, so that the picture behind is whole again at the next refresh,
         // and so that the keys typed next are the program's again.
         report_in_window_.reset();
@@ -64,12 +53,6 @@ bool WindowHost::answer_report(bool go_on) {
     }
     report_answered_.notify_one();
     return true;
-}
-
-void WindowHost::show_critical_error(const std::string& title, const std::string& message) {
-    report_open_.store(true, std::memory_order_release);
-    show_ok(window_, title, message);
-    report_open_.store(false, std::memory_order_release);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// The facility's surroundings in the real program: the system clock, the message
-// boxes, and a wake-up for the main thread whenever the screen changed.
+// The facility's surroundings in the real program: the system clock, the error report
+// and the critical-error box that the window draws, and a wake-up for the main thread
+// whenever the screen changed.
 #include <SDL.h>
 
 #include <atomic>
@@ -21,37 +22,31 @@ public:
     // wake_event_type: the SDL user event that tells the main thread to look again.
     explicit WindowHost(std::uint32_t wake_event_type) : wake_event_type_(wake_event_type) {}
 
-    // The window that owns the message boxes; set before the program's thread starts.
-    void set_window(SDL_Window* window) { window_ = window; }
-
     // Main thread: the wake-up event was taken off the queue, so the next change must
     // send another one.
     void wake_taken() { wake_pending_.store(false, std::memory_order_release); }
     // While the error report is open the program gets no input: the report is modal.
     bool report_open() const { return report_open_.load(std::memory_order_acquire); }
-    // The error report that the window draws itself, while it is open there.
+    // The report or box that the window draws, while it is open.
     std::optional<ReportBox> report_in_window() const;
-    // Main thread: the answer to the report in the window, for the program's thread
-    // that waits for it; true when it closed that report. While the system's box is
-    // still being tried, the first answer (a close) is kept for the case that the box
-    // cannot be shown. Does nothing while no report is open.
+    // Main thread: the answer to the open report, for the program's thread that waits for
+    // it (any answer is OK to the critical-error box); true when it closed the report.
+    // Does nothing while none is open.
     bool answer_report(bool go_on);
 
     std::int64_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
     void sleep_ms(int milliseconds) override { clock_.sleep_ms(milliseconds); }
     void screen_changed() override;
-    // Shown from the program's thread, which waits for the answer, so that the main
-    // thread goes on presenting the screen while the box is open. When the system has
-    // no message box, the main thread draws the report into the window instead.
+    // Asked on the program's thread, which waits for the answer; the main thread draws
+    // the report over the picture, which it goes on presenting meanwhile.
     bool ask_continue_after_error(const std::string& title, const std::string& message) override;
     void show_critical_error(const std::string& title, const std::string& message) override;
 
 private:
-    bool ask_in_window(const std::string& title, const std::string& message);
+    bool ask(ReportBox report);
 
     screen::SystemClock clock_;
     std::uint32_t wake_event_type_;
-    SDL_Window* window_ = nullptr;
     std::atomic<bool> wake_pending_{false};
     std::atomic<bool> report_open_{false};
 

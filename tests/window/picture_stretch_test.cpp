@@ -105,18 +105,23 @@ screen::ScreenState sample_screen() {
     return state;
 }
 
+// A surface of 32-bit 0xRRGGBB pixels, `spare` of them past the width of each row.
 struct Surface {
     explicit Surface(int width, int height, int spare = 3)
-        : pixels(static_cast<std::size_t>(width + spare) * height, 0x123456),
-          buffer{pixels.data(), width + spare, width, height} {}
+        : pitch(width + spare),
+          pixels(static_cast<std::size_t>(pitch) * height, 0x123456),
+          buffer{reinterpret_cast<std::uint8_t*>(pixels.data()), pitch * 4, width, height,
+                 &mapping} {}
     // The rows as shown, without what lies past the width.
     std::vector<std::uint32_t> shown() const {
         std::vector<std::uint32_t> rows;
         for (int y = 0; y < buffer.height; ++y)
-            rows.insert(rows.end(), pixels.begin() + y * buffer.pitch,
-                        pixels.begin() + y * buffer.pitch + buffer.width);
+            rows.insert(rows.end(), pixels.begin() + y * pitch,
+                        pixels.begin() + y * pitch + buffer.width);
         return rows;
     }
+    int pitch;  // in pixels
+    app::PixelMapping mapping;
     std::vector<std::uint32_t> pixels;
     app::PixelBuffer buffer;
 };
@@ -155,8 +160,8 @@ TEST(SharpPicture, AWholeRedrawIsTheNearestMappingInItsBoxAndBlackAround) {
                                        640 +
                                    app::nearest_source(x - box.x, 640, box.width)]
                            : 0u;
-                wrong += surface.pixels[static_cast<std::size_t>(y) * surface.buffer.pitch + x] !=
-                         expected;
+                wrong +=
+                    surface.pixels[static_cast<std::size_t>(y) * surface.pitch + x] != expected;
             }
         EXPECT_EQ(wrong, 0);
     }
