@@ -1,6 +1,6 @@
 // The sharp stretch of the picture without a display: the one nearest mapping, the
-// cells found changed between two frames, and cell redraws that leave exactly the
-// pixels of a whole redraw.
+// cells found changed between two frames, cell redraws that leave exactly the pixels of
+// a whole redraw, and the palette in the pixels of each screen depth.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include "changed_cells.h"
 #include "frame_render.h"
 #include "nearest_map.h"
+#include "palette.h"
+#include "pixel_format.h"
 #include "sharp_picture.h"
 
 namespace {
@@ -210,6 +212,99 @@ TEST(SharpPicture, AFrameOfAnotherHeightIsDrawnWhole) {
     EXPECT_EQ(picture.update(graphics, surface.buffer), (std::vector<Box>{{0, 0, 1366, 768}}));
     app::SharpPicture().redraw(graphics, whole.buffer, {0, 0, 1366, 768});
     EXPECT_EQ(surface.shown(), whole.shown());
+}
+
+// ---- The palette in the window surface's own pixels ----
+
+// The layouts SDL gives a window surface on X screens of depth 15, 16, 24 and 30 (the
+// last through a visual of 32 bits with alpha), and one with 10 bits a channel.
+const app::PixelLayout kRgb555{2, 0x7C00, 0x03E0, 0x001F, 0};
+const app::PixelLayout kRgb565{2, 0xF800, 0x07E0, 0x001F, 0};
+const app::PixelLayout kRgb24{3, 0xFF0000, 0x00FF00, 0x0000FF, 0};
+const app::PixelLayout kRgb888{4, 0xFF0000, 0x00FF00, 0x0000FF, 0};
+const app::PixelLayout kArgb8888{4, 0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000};
+const app::PixelLayout kRgb30{4, 0x3FF00000, 0x000FFC00, 0x000003FF, 0};
+
+TEST(PixelMapping, PutsEachPaletteColourOnTheNearestLevelOfEachChannel) {
+    struct Case {
+        const char* name;
+        app::PixelLayout layout;
+        std::uint32_t rgb, pixel;
+    };
+    const Case cases[] = {
+        {"15 bits, brown", kRgb555, 0xAA5500, (21u << 10) | (10u << 5)},
+        {"15 bits, white", kRgb555, 0xFFFFFF, 0x7FFF},
+        {"16 bits, brown", kRgb565, 0xAA5500, (21u << 11) | (21u << 5)},
+        {"16 bits, light cyan", kRgb565, 0x55FFFF, (10u << 11) | (63u << 5) | 31u},
+        {"24 bits in 3 bytes", kRgb24, 0x5555FF, 0x5555FF},
+        {"24 bits in 4 bytes", kRgb888, 0xAA00AA, 0xAA00AA},
+        {"alpha is opaque", kArgb8888, 0x000000, 0xFF000000},
+        {"alpha is opaque, grey", kArgb8888, 0xAAAAAA, 0xFFAAAAAA},
+        // 0x55 and 0xAA are a third and two thirds: 341 and 682 of 1023 exactly.
+        {"30 bits, brown", kRgb30, 0xAA5500, (682u << 20) | (341u << 10)},
+        {"30 bits, white", kRgb30, 0xFFFFFF, 0x3FFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(app::PixelMapping(c.layout).pixel_of(c.rgb), c.pixel);
+    }
+    // Every palette colour stays apart from every other in every layout.
+    for (const app::PixelLayout& layout : {kRgb555, kRgb565, kRgb24, kArgb8888, kRgb30}) {
+        const app::PixelMapping mapping(layout);
+        for (std::size_t i = 0; i < 16; ++i)
+            for (std::size_t j = i + 1; j < 16; ++j)
+                EXPECT_NE(mapping.pixel_of(screen::kPaletteRgb[i]),
+                          mapping.pixel_of(screen::kPaletteRgb[j]))
+                    << i << " and " << j;
+    }
+}
+
+TEST(PixelMapping, WritesTwoToFourBytesWithAMaskForEachColour) {
+    EXPECT_TRUE(app::writable(kRgb555));
+    EXPECT_TRUE(app::writable(kRgb24));
+    EXPECT_TRUE(app::writable(kRgb30));
+    EXPECT_FALSE(app::writable({1, 0, 0, 0, 0})) << "8 bits of a colour map";
+    EXPECT_FALSE(app::writable({4, 0, 0, 0, 0})) << "no colour masks";
+    EXPECT_FALSE(app::writable({8, 0xFF, 0xFF00, 0xFF0000, 0})) << "wider than 32 bits";
+}
+
+// The same picture stretched into pixels of 2, 3 and 4 bytes is the 32-bit one, pixel
+// by pixel in the layout's values, and no byte past a row's width is touched.
+TEST(SharpPicture, DrawsIntoPixelsOfEveryWidth) {
+    const std::vector<std::uint32_t> frame = screen::render_frame(sample_screen(), {});
+    screen::ScreenState typed = sample_screen();
+    typed.cell(7, 9) = {'Z', 0x4E};
+    const std::vector<std::uint32_t> after = screen::render_frame(typed, {false, false});
+    const Layout& layout = kLayouts[5];  // at one scale, with black bars
+    Surface reference(layout.width, layout.height);
+    app::SharpPicture().redraw(after, reference.buffer, layout.box);
+    for (const app::PixelLayout& pixel_layout : {kRgb565, kRgb24, kArgb8888, kRgb30}) {
+        SCOPED_TRACE(pixel_layout.bytes_per_pixel);
+        const int bytes = pixel_layout.bytes_per_pixel;
+        const app::PixelMapping mapping(pixel_layout);
+        const int pitch = layout.width * bytes + 5;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * layout.height, 0x5A);
+        const app::PixelBuffer buffer{pixels.data(), pitch, layout.width, layout.height, &mapping};
+        app::SharpPicture picture;
+        picture.redraw(frame, buffer, layout.box);
+        picture.update(after, buffer);
+        int wrong = 0, spare_touched = 0;
+        for (int y = 0; y < layout.height; ++y) {
+            const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * pitch;
+            for (int x = 0; x < layout.width; ++x) {
+                std::uint32_t value = 0;
+                for (int i = 0; i < bytes; ++i)
+                    value |= std::uint32_t{row[x * bytes + i]} << (8 * i);
+                wrong += value !=
+                         mapping.pixel_of(
+                             reference.pixels[static_cast<std::size_t>(y) * reference.pitch + x]);
+            }
+            for (int i = layout.width * bytes; i < pitch; ++i)
+                spare_touched += row[i] != 0x5A;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(spare_touched, 0);
+    }
 }
 
 }  // namespace

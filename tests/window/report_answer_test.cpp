@@ -1,11 +1,10 @@
-// The error report that the window draws itself, as the two threads hand it over:
-// without a display the system's box cannot be shown, so the report goes to the window.
+// The error report and the critical-error box that the window draws, as the two threads
+// hand them over: the program's thread asks and waits, the main thread answers.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -14,12 +13,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// With no display to open, the system's box fails at once, whatever the machine has.
-void without_a_display() {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-}
 
 // Waits (in real time, briefly) until the program's thread has put its report up.
 bool report_shown(const app::WindowHost& host) {
@@ -32,7 +25,6 @@ bool report_shown(const app::WindowHost& host) {
 }
 
 TEST(ReportInWindow, TheAnswerReachesTheWaitingThreadAndFreesTheKeysAtOnce) {
-    without_a_display();
     for (const bool answer : {true, false}) {
         app::WindowHost host(SDL_USEREVENT);
         auto asked = std::async(std::launch::async, [&] {
@@ -49,6 +41,23 @@ TEST(ReportInWindow, TheAnswerReachesTheWaitingThreadAndFreesTheKeysAtOnce) {
         EXPECT_FALSE(host.report_in_window());
         EXPECT_EQ(asked.get(), answer);
         EXPECT_FALSE(host.answer_report(!answer)) << "a second answer does nothing";
+    }
+}
+
+TEST(ReportInWindow, TheCriticalErrorBoxWaitsForOkAlone) {
+    for (const bool answer : {true, false}) {
+        app::WindowHost host(SDL_USEREVENT);
+        auto shown = std::async(std::launch::async, [&] {
+            host.show_critical_error("Critical Error #7", "Out of memory");
+        });
+        ASSERT_TRUE(report_shown(host));
+        EXPECT_EQ(host.report_in_window(),
+                  (app::ReportBox{"Critical Error #7", "Out of memory", app::ReportButtons::Ok}));
+        EXPECT_TRUE(host.report_open());
+        // Any answer, a close's too, is OK.
+        EXPECT_TRUE(host.answer_report(answer));
+        EXPECT_FALSE(host.report_open());
+        shown.get();
     }
 }
 

@@ -1,5 +1,5 @@
 // The window's own decisions that need no display: keys, characters, presentations,
-// and the error report it draws itself.
+// the error report and the critical-error box it draws, and the video drivers it takes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "presentation.h"
 #include "report_box.h"
 #include "screen_reader.h"
+#include "video_driver.h"
 
 namespace {
 
@@ -350,6 +351,111 @@ TEST(ReportKeys, EnterOrYIsYesEscNOrAStopKeyIsNo) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(app::decide_report_key(keysym_of(c), c.repeat), c.answer);
     }
+}
+
+// ---- The critical-error box: the same dialog with OK alone ----
+
+const app::ReportBox kCritical{"Critical Error #7", "Out of memory", app::ReportButtons::Ok};
+
+TEST(CriticalErrorBox, IsTheDialogWithOkAlone) {
+    std::vector<std::uint32_t> frame = picture_behind(screen::kTextMode);
+    app::paint_report_box(frame, 400, kCritical);
+    const e2e::ReadScreen read = read_back(frame, 25);
+    // 17 columns of text between the margins: the box is 23 wide, rows 10 to 16.
+    const std::string rule = repeated(21, '\xC4');
+    const std::string expected[] = {
+        "\xDA\xC4 Critical Error #7 \xC4\xBF",
+        "\xB3" + repeated(21, ' ') + "\xB3",
+        "\xB3  Out of memory      \xB3",
+        "\xB3" + repeated(21, ' ') + "\xB3",
+        "\xC3" + rule + "\xB4",
+        "\xB3       < OK >        \xB3",
+        "\xC0" + rule + "\xD9",
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(10 + i);
+        EXPECT_EQ(read.row_text(10 + i).substr(28, 23), expected[i]);
+    }
+    // The brackets of OK, the answer of Enter, in white.
+    EXPECT_EQ(read.cell(15, 37).foreground, 15);
+    EXPECT_EQ(read.cell(15, 42).foreground, 15);
+    EXPECT_EQ(read.cell(15, 39).foreground, 0);
+}
+
+TEST(CriticalErrorBox, OkAnswersWhereItIsDrawnAndNothingElseDoes) {
+    // OK covers columns 37 to 42 of row 15 (pixels from 0).
+    struct Case {
+        int x, y;
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {36 * 8, 14 * 16, true},   {42 * 8 - 1, 15 * 16 - 1, true}, {36 * 8 - 1, 14 * 16 + 8, {}},
+        {42 * 8, 14 * 16 + 8, {}}, {39 * 8, 14 * 16 - 1, {}},       {39 * 8, 15 * 16, {}},
+        {44 * 8, 14 * 16 + 8, {}},  // where No would be beside Yes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(app::report_button_at(c.x, c.y, 400, kCritical), c.answer);
+    }
+}
+
+TEST(CriticalErrorBox, EnterEscAndTheStopKeysAreOkAndTheLettersNothing) {
+    struct Case {
+        const char* name;
+        SDL_Keycode code;
+        SDL_Scancode scancode;
+        Uint16 modifiers;
+        bool repeat;
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, false, true},
+        {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, false, true},
+        {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, false, true},
+        {"Ctrl+Break", SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_LCTRL, false, true},
+        {"Alt+F4", SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT, false, true},
+        {"y", SDLK_y, SDL_SCANCODE_Y, 0, false, std::nullopt},
+        {"n", SDLK_n, SDL_SCANCODE_N, 0, false, std::nullopt},
+        {"held Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, true, std::nullopt},
+        {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, std::nullopt},
+        {"Space", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(app::decide_report_key(keysym_of(c), c.repeat, app::ReportButtons::Ok), c.answer);
+    }
+}
+
+// ---- The video drivers that SDL_VIDEODRIVER asks for ----
+
+TEST(VideoDrivers, ThoseThatShowNoWindowAndThoseSdlLacksAreNamed) {
+    const std::vector<std::string> available = {"x11", "wayland", "KMSDRM", "offscreen", "dummy"};
+    struct Case {
+        const char* requested;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"x11", std::nullopt},
+        {"X11", std::nullopt},
+        {"kmsdrm", std::nullopt},
+        {"dummy,x11", std::nullopt},  // SDL goes on to the next one that opens
+        {"dummy", "the video driver 'dummy' shows no window"},
+        {"OffScreen", "the video driver 'OffScreen' shows no window"},
+        {"offscreen,dummy", "the video driver 'offscreen', 'dummy' shows no window"},
+        {"nosuch",
+         "SDL_VIDEODRIVER asks for 'nosuch', a video driver this SDL does not have (it has x11, "
+         "wayland, KMSDRM)"},
+        {"nosuch,dummy",
+         "SDL_VIDEODRIVER asks for 'nosuch', a video driver this SDL does not have (it has x11, "
+         "wayland, KMSDRM)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        EXPECT_EQ(app::unusable_driver_request(c.requested, available), c.refusal);
+    }
+    EXPECT_TRUE(app::shows_no_window("dummy"));
+    EXPECT_TRUE(app::shows_no_window("offscreen"));
+    EXPECT_FALSE(app::shows_no_window("x11"));
 }
 
 }  // namespace
