@@ -83,10 +83,11 @@ xs_expect_running() {
     kill -0 "$1" 2>/dev/null && return 0
     fail "$2 exited at start: $(xs_words "$3")"
 }
+xs_depth=24
 start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     screen_width=${1%x*}
     screen_height=${1#*x}
-    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
+    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x${xs_depth}" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
         2>"$xs_work/xvfb.log"
     local xvfb=$!
     # The server writes its display number once it takes connections.
@@ -98,6 +99,11 @@ start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     [[ -s $xs_work/display ]] || fail "Xvfb was not ready within 5 s: $(xs_words "$xs_work/xvfb.log")"
     export DISPLAY=:$(cat "$xs_work/display")
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+# The same on a screen of DEPTH bits (15, 16, 24 or 30 give true colour; 8 a colour map).
+start_x_at_depth() {  # DEPTH WIDTHxHEIGHT [more options of Xvfb]
+    xs_depth=$1
+    start_x "${@:2}"
 }
 start_wm() {
     # "fixed" is built into every X server; evilwm's own default font is not.
@@ -142,6 +148,36 @@ window_named() {
 window_box() {
     xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {if (w) print x, y, w, h}'
+}
+# The top-level window (a child of the root: the window manager's frame) that holds $1.
+top_level_of() {
+    local w=$1 parent root
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    while parent=$(xwininfo -id "$w" -children 2>/dev/null | awk '/Parent window id/ {print $4}') &&
+        [[ -n $parent && $parent != "$root" ]]; do
+        w=$parent
+    done
+    printf '0x%x\n' "$w"
+}
+# True when window $1 is stacked above window $2 (xwininfo lists the root's children
+# top first).
+stacked_above() {
+    local order one two
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
+    one=$(grep -n -x "$(top_level_of "$1")" <<<"$order" | cut -d: -f1)
+    two=$(grep -n -x "$(top_level_of "$2")" <<<"$order" | cut -d: -f1)
+    [[ -n $one && -n $two ]] && ((one < two))
+}
+# Another program's window over the middle of the screen, as a person's other programs
+# are; sets $other_window and $other_program. $window and $box stay those of the program.
+open_other_window() {
+    local saved_window=${window:-} saved_box=${box:-}
+    xs_spawn xlogo -geometry $((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4))
+    other_program=$!
+    wait_window xlogo
+    other_window=$window
+    window=$saved_window
+    box=$saved_box
 }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Sets $window and $box once the window titled $1 (default Untitled) is viewable and has

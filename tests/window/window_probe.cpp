@@ -1,6 +1,7 @@
 // The window program around small routines of its own, for the window tests: each
 // puts the window into one situation that the solver reaches only after many keys.
 #include <cstdio>
+#include <new>
 #include <string_view>
 
 #include "entry_screen.h"
@@ -24,6 +25,15 @@ void report_an_error(screen::Facility& io) {
     io.stop_program_thread();
 }
 
+// Full screen, then the facility runs out of memory for the program: the critical-error
+// box, after which the program ends.
+void run_out_of_memory(screen::Facility& io) {
+    io.set_full_screen(0, false);
+    io.host().sleep_ms(1000);
+    io.print_text("Memory runs out.", true);
+    throw std::bad_alloc();
+}
+
 // An open text entry; what was typed goes to stdout when Enter ends it.
 void open_entry(screen::Facility& io) {
     probe::take_entries(io, [](const std::string& typed) {
@@ -38,10 +48,12 @@ int main(int argc, char** argv) {
     const std::string_view which = argc > 1 ? argv[1] : "";
     if (which == "error")
         return app::run_in_window("window_probe", report_an_error);
+    if (which == "critical")
+        return app::run_in_window("window_probe", run_out_of_memory);
     if (which == "entry")
         return app::run_in_window("window_probe", open_entry);
     if (which == "pixels")
         return app::run_in_window("window_probe", probe::entry_under_blinking_text);
-    std::fprintf(stderr, "usage: window_probe error|entry|pixels\n");
+    std::fprintf(stderr, "usage: window_probe error|critical|entry|pixels\n");
     return 2;
 }
