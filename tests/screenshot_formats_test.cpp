@@ -52,8 +52,11 @@ TEST(ScreenshotFormats, ParsesPpmWithHeaderComments) {
 
 // A dump as xwd writes it of a true-colour screen: the header, the window's name, the
 // colour map, then the rows, each padded to 4 bytes.
+struct Masks {
+    std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF;
+};
 std::string xwd_dump(int width, int height, int bits, bool most_significant_first,
-                     const std::vector<std::uint32_t>& pixels) {
+                     const std::vector<std::uint32_t>& pixels, Masks masks = {}) {
     const std::string name = "xwdump";
     const int colours = 2;
     const int per_line = (width * bits / 8 + 3) / 4 * 4;
@@ -71,9 +74,9 @@ std::string xwd_dump(int width, int height, int bits, bool most_significant_firs
                                       static_cast<std::uint32_t>(bits),
                                       static_cast<std::uint32_t>(per_line),
                                       4,
-                                      0xFF0000,
-                                      0x00FF00,
-                                      0x0000FF,
+                                      masks.red,
+                                      masks.green,
+                                      masks.blue,
                                       8,
                                       256,
                                       colours,
@@ -116,6 +119,23 @@ TEST(ScreenshotFormats, ReadsXwdDumpsOfEitherByteOrderAndPixelSize) {
     }
     const std::string dump = xwd_dump(3, 2, 32, false, pixels);
     EXPECT_FALSE(e2e::parse_xwd(dump.substr(0, dump.size() - 1)));  // a row cut short
+}
+
+TEST(ScreenshotFormats, ReadsXwdDumpsOfScreensOf16And30Bits) {
+    // Brown and light magenta as a 16-bit screen holds them: 5, 6 and 5 bits.
+    const auto sixteen = e2e::parse_xwd(
+        xwd_dump(2, 1, 16, false, {(21u << 11) | (21u << 5), (31u << 11) | (21u << 5) | 31u},
+                 {0xF800, 0x07E0, 0x001F}));
+    ASSERT_TRUE(sixteen);
+    EXPECT_EQ(sixteen->channel_bits, 5);
+    EXPECT_EQ(sixteen->rgb, (std::vector<std::uint32_t>{0xAC5500, 0xFF55FF}));
+    // 10 bits a channel: a third and two thirds of 1023 read back exactly.
+    const auto thirty =
+        e2e::parse_xwd(xwd_dump(1, 1, 32, false, {(682u << 20) | (341u << 10) | 1023u},
+                                {0x3FF00000, 0x000FFC00, 0x000003FF}));
+    ASSERT_TRUE(thirty);
+    EXPECT_EQ(thirty->channel_bits, 10);
+    EXPECT_EQ(thirty->rgb, (std::vector<std::uint32_t>{0xAA55FF}));
 }
 
 }  // namespace

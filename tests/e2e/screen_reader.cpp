@@ -1,5 +1,6 @@
 #include "screen_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <sstream>
@@ -72,12 +73,15 @@ struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
     std::uint32_t maximum = 1;
+    int bits = 0;
     explicit Channel(std::uint32_t channel_mask) : mask(channel_mask) {
         if (mask == 0)
             return;
         while (((mask >> shift) & 1) == 0)
             ++shift;
         maximum = mask >> shift;
+        while ((maximum >> bits) != 0)
+            ++bits;
     }
     std::uint32_t of(std::uint32_t pixel) const {
         const std::uint32_t value = (pixel & mask) >> shift;
@@ -94,9 +98,9 @@ std::optional<Image> parse_xwd(const std::string& bytes) {
     for (int i = 0; i < kFieldCount; ++i)
         field[i] = big_endian(bytes, static_cast<std::size_t>(i) * 4);
     const std::uint32_t bits = field[kBitsPerPixel];
-    if (field[kFileVersion] != 7 || field[kPixmapFormat] != 2 || (bits != 24 && bits != 32) ||
-        field[kWidth] == 0 || field[kHeight] == 0 || field[kWidth] > 1 << 15 ||
-        field[kHeight] > 1 << 15)
+    if (field[kFileVersion] != 7 || field[kPixmapFormat] != 2 ||
+        (bits != 16 && bits != 24 && bits != 32) || field[kWidth] == 0 || field[kHeight] == 0 ||
+        field[kWidth] > 1 << 15 || field[kHeight] > 1 << 15)
         return std::nullopt;
     const std::size_t width = field[kWidth], height = field[kHeight];
     const std::size_t per_line = field[kBytesPerLine], per_pixel = bits / 8;
@@ -106,7 +110,8 @@ std::optional<Image> parse_xwd(const std::string& bytes) {
     const bool most_significant_first = field[kByteOrder] == 1;
     const Channel red(field[kRedMask]), green(field[kGreenMask]), blue(field[kBlueMask]);
     Image image{static_cast<int>(width), static_cast<int>(height),
-                std::vector<std::uint32_t>(width * height)};
+                std::vector<std::uint32_t>(width * height),
+                std::min({red.bits, green.bits, blue.bits})};
     for (std::size_t y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
             const auto* p =

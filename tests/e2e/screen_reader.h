@@ -13,13 +13,16 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row-major
+    // The fewest bits of a colour channel in the pixels read (5 on a 16-bit screen): below
+    // 8 a channel reads back only near the value drawn.
+    int channel_bits = 8;
     std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // A binary PPM (P6, maxval 255).
 std::optional<Image> parse_ppm(const std::string& bytes);
 
-// An X window dump as xwd writes it (ZPixmap, 24 or 32 bits a pixel, true colour):
+// An X window dump as xwd writes it (ZPixmap, 16, 24 or 32 bits a pixel, true colour):
 // read directly, it spares a conversion when the screen is read many times a second.
 std::optional<Image> parse_xwd(const std::string& bytes);
 

@@ -172,7 +172,8 @@ stacked_above() {
 # are; sets $other_window and $other_program. $window and $box stay those of the program.
 open_other_window() {
     local saved_window=${window:-} saved_box=${box:-}
-    xs_spawn xlogo -geometry $((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4))
+    xs_spawn xlogo -geometry $((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4)) \
+        2>/dev/null
     other_program=$!
     wait_window xlogo
     other_window=$window

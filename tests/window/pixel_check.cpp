@@ -37,6 +37,21 @@ std::vector<Frame> expected_frames(const std::string& typed) {
     return frames;
 }
 
+// True when the screenshot's pixel shows the colour: exactly, or on a screen of fewer
+// bits a channel (16 bits deep) the nearest level of each channel.
+bool shows_colour(std::uint32_t seen, std::uint32_t expected, int channel_bits) {
+    if (channel_bits >= 8)
+        return (seen & 0xFFFFFF) == expected;
+    const int tolerance = 256 >> channel_bits;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int difference =
+            static_cast<int>((seen >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
+        if (difference > tolerance || difference < -tolerance)
+            return false;
+    }
+    return true;
+}
+
 struct Comparison {
     long wrong = 0;
     int left = 0, top = 0, right = -1, bottom = -1;
@@ -67,7 +82,7 @@ Comparison compare(const e2e::Image& shot, const Frame& frame, const int box[4])
             const int bx = x - box[0];
             const std::uint32_t expected =
                 row_inside && bx >= 0 && bx < box[2] ? source[across[bx]] : 0u;
-            if ((seen[x] & 0xFFFFFF) == expected)
+            if (shows_colour(seen[x], expected, shot.channel_bits))
                 continue;
             ++result.wrong;
             result.left = std::min(result.left, x);
@@ -92,8 +107,9 @@ long sampled_differences(const e2e::Image& shot, const Frame& frame, const int b
         for (int x = 0; x < 640; ++x) {
             const int sx = across.targets_of(x, x + 1).first;
             if (sx < box[2])
-                wrong += (shot.at(box[0] + sx, box[1] + sy) & 0xFFFFFF) !=
-                         frame[static_cast<std::size_t>(y) * 640 + x];
+                wrong +=
+                    !shows_colour(shot.at(box[0] + sx, box[1] + sy),
+                                  frame[static_cast<std::size_t>(y) * 640 + x], shot.channel_bits);
         }
     }
     return wrong;

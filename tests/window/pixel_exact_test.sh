@@ -3,12 +3,16 @@
 # mapping: after cells redrawn one by one (typing, the blinking cursor and characters),
 # and after whole redraws (another presentation, a resize). Under a virtual X server of
 # its own, of the given size, with a window manager.
-#   pixel_exact_test.sh PROBE PIXEL_CHECK WIDTHxHEIGHT [renderer]
-# With "renderer" the window presents through SDL's renderer instead of its surface.
+#   pixel_exact_test.sh PROBE PIXEL_CHECK WIDTHxHEIGHT [renderer|depth16|depth30]
+# With "renderer" the window presents through SDL's renderer instead of its surface; with
+# "depth16" or "depth30" the X screen has 16 or 30 bits a pixel instead of 24.
 source "$(dirname "$0")/../e2e/x_session.sh" "$1" "$2"
 pixel_check=$2
 size=$3
-[[ ${4:-} == renderer ]] && export TRIANGLE_FORCE_RENDERER=1
+case ${4:-} in
+    renderer) export TRIANGLE_FORCE_RENDERER=1 ;;
+    depth*) xs_depth=${4#depth} ;;
+esac
 
 # Where the one-scale presentation puts the 640 x 400 picture: the widest box of its
 # proportions, in whole pixels, centred.

@@ -30,7 +30,8 @@ source "$(dirname "$0")/../e2e/x_session.sh" "$triangle" ""
 out=$xs_work/triangle.out
 
 readonly width=1280 height=1024
-# Without the X core fonts beyond the server's own, the system has no message box.
+# The report is drawn in the window also where the X server has no core fonts beyond its
+# own, which a system message box would need.
 fonts=()
 [[ $mode == report-in-window ]] && fonts=(-fp built-ins)
 start_x ${width}x${height} "${fonts[@]}"
@@ -56,13 +57,15 @@ close_keys() {
     if [[ $mode == evilwm ]]; then xdotool key ctrl+alt+Escape; else xdotool key alt+F4; fi
 }
 
+# A pixel of the report's light grey in the middle of the screen, where it stands (the
+# critical-error box too).
+report_drawn() {
+    screenshot "$xs_work/shot.ppm"
+    [[ $(convert "$xs_work/shot.ppm" -format '%[hex:p{640,512}]' info:) == AAAAAA* ]]
+}
+
 # ---- The error report drawn in the window: the picture behind kept up to date ----
 if [[ $mode == report-in-window ]]; then
-    # A pixel of the report's light grey in the middle of the screen, where it stands.
-    report_drawn() {
-        screenshot "$xs_work/shot.ppm"
-        [[ $(convert "$xs_work/shot.ppm" -format '%[hex:p{640,512}]' info:) == AAAAAA* ]]
-    }
     for answer in Return Escape; do
         start_program "$probe" error
         wait_window
@@ -73,7 +76,7 @@ if [[ $mode == report-in-window ]]; then
         done
         report_drawn || fail "no error report drawn in the window"
         [[ -z $(window_named "Unhandled Error #5 - window_probe") ]] ||
-            fail "a system message box opened, though the X server has no fonts for one"
+            fail "a system message box opened"
         if [[ $answer == Return ]]; then
             keeps_blinking || fail "the window was not refreshed while the report was open"
             report_drawn || fail "the report did not stay while the picture behind blinked"
@@ -140,46 +143,53 @@ wait_exit 10
 [[ $rc == 0 ]] || fail "closing the window: exit code $rc; $(cat "$xs_work/triangle.err")"
 echo "ok: closed, exit code 0"
 
-# ---- The error report: modal, above the window, the window kept up to date ----
+# ---- The error report in the window: modal, raised above another program's window, the
+# window kept up to date behind it ----
 start_program "$probe" error
 wait_window
-wait_window "Unhandled Error #5 - window_probe"
-report=$window
-# The blinking cell must keep blinking while the report is open.
+id=$window
+# The report comes a second after the window went full screen.
+open_other_window
+for _ in $(seq 40); do
+    report_drawn && break
+    sleep 0.1
+done
+report_drawn || fail "no error report drawn in the window above the other window"
+stacked_above "$id" "$other_window" || fail "the window was not raised above the other one"
+echo "ok: the report is drawn in the window, raised above another window"
 keeps_blinking || fail "the window was not refreshed while the report was open"
 echo "ok: the window kept blinking behind the open report"
-# Stacking order as xwininfo lists it, top first: the report's top-level window before
-# the program's.
-order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
-top_of() {  # the top-level window (child of the root) that holds window $1
-    local w=$1 parent
-    while parent=$(xwininfo -id "$w" -children 2>/dev/null | awk '/Parent window id/ {print $4}') &&
-        [[ -n $parent && $parent != "$(xwininfo -root | awk '/Window id/ {print $4}')" ]]; do
-        w=$parent
-    done
-    printf '0x%x\n' "$w"
-}
-main_top=$(top_of "$(window_named Untitled)")
-report_top=$(top_of "$report")
-main_at=$(grep -n -x "$main_top" <<<"$order" | cut -d: -f1)
-report_at=$(grep -n -x "$report_top" <<<"$order" | cut -d: -f1)
-[[ -n $main_at && -n $report_at && $report_at -lt $main_at ]] ||
-    fail "the report is not above the window ($report_top at $report_at, $main_top at $main_at)"
-echo "ok: the report is above the window"
-# Without a window manager nobody moves the keyboard focus to the report.
-xdotool windowfocus "$report" key Return
+xs_stop "$other_program"
+# Without a window manager nobody moves the keyboard focus.
+xdotool windowfocus "$id" key Return
 wait_exit 10
 [[ $rc == 0 && $(cat "$out") == "answer: yes" ]] ||
     fail "Yes: exit code $rc, output '$(cat "$out")'"
 echo "ok: Yes goes on, then exit code 0"
 
-start_program "$probe" error
-wait_window "Unhandled Error #5 - window_probe"
-report=$window
-xdotool windowfocus "$report" key Escape
-wait_exit 10
-[[ $rc == 0 && ! -s $out ]] || fail "No: exit code $rc, output '$(cat "$out")'"
-echo "ok: No ends the program with exit code 0"
+# ---- The critical-error box: OK alone, then the program ends ----
+for answer in Return Escape click close; do
+    start_program "$probe" critical
+    wait_window
+    id=$window
+    for _ in $(seq 40); do
+        report_drawn && break
+        sleep 0.1
+    done
+    report_drawn || fail "no critical-error box drawn in the window"
+    xdotool mousemove --window "$id" 100 100 sleep 0.2 key y n space
+    sleep 0.3
+    kill -0 "$program" 2>/dev/null || fail "keys other than OK's ended the critical-error box"
+    case $answer in
+        # The middle of OK: column 40, row 15 of the text screen.
+        click) click_picture 316 232 ;;
+        close) close_keys ;;
+        *) xdotool key "$answer" ;;
+    esac
+    wait_exit 10
+    [[ $rc == 0 && ! -s $out ]] || fail "OK by $answer: exit code $rc, output '$(cat "$out")'"
+    echo "ok: OK by $answer ends the program after the critical-error box, exit code 0"
+done
 
 # ---- Keys: code page 437 from text input, Enter once, the key after Pause dropped ----
 start_program "$probe" entry
