@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "presenter.h"
+#include "sdl_handles.h"
 #include "video_driver.h"
 #include "window_events.h"
 #include "window_host.h"

@@ -104,6 +104,7 @@ start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
 start_x_at_depth() {  # DEPTH WIDTHxHEIGHT [more options of Xvfb]
     xs_depth=$1
     start_x "${@:2}"
+    xs_depth=24
 }
 start_wm() {
     # "fixed" is built into every X server; evilwm's own default font is not.
