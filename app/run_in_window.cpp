@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,8 +11,10 @@
 #include "picture_output.h"
 #include "presenter.h"
 #include "sdl_handles.h"
+#include "stop_signals.h"
 #include "window_events.h"
 #include "window_host.h"
+#include "x_connection.h"
 
 namespace app {
 
@@ -49,6 +52,10 @@ bool only_off_screen() {
 
 int run_in_window(const std::string& program_name,
                   const std::function<void(screen::Facility&)>& routine) {
+    // Before SDL and the program's thread start, which inherit the blocked signals, and
+    // before SDL's X11 driver takes up the X error handler.
+    block_stop_signals();
+    install_x_handlers();
     // A full-screen window must stay up while a message box has the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!display_named())
@@ -63,6 +70,13 @@ int run_in_window(const std::string& program_name,
         return no_display(reason.c_str());
     }
     SdlSession session;
+    // A stop signal is a stop request, as closing the window is; the watch ends before
+    // SDL does.
+    const StopSignalWatch stop_signals([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     if (only_off_screen())
         return no_display(kNoScreen);
     const std::uint32_t wake_event_type = SDL_RegisterEvents(1);
@@ -78,6 +92,7 @@ int run_in_window(const std::string& program_name,
                                          SDL_WINDOW_SHOWN));
     if (!window)
         return no_display();
+    WindowDestruction window_destruction(window.get());
     std::unique_ptr<PictureOutput> output = open_picture_output(window.get());
     if (!output)
         return no_display();
@@ -87,7 +102,7 @@ int run_in_window(const std::string& program_name,
     host.set_window(window.get());
     screen::Facility facility(host, program_name);
     Presenter presenter(window.get(), std::move(output));
-    EventHandler events(facility, host, presenter, wake_event_type);
+    EventHandler events(facility, host, presenter, window_destruction, wake_event_type);
 
     std::thread program([&] { facility.run_program(routine); });
 
@@ -106,6 +121,10 @@ int run_in_window(const std::string& program_name,
         timeout_ms = presenter.refresh(facility, static_cast<std::int64_t>(SDL_GetTicks64()));
     }
     program.join();
+    // Nothing of the window is left to tidy up, nor anything else that outlives the
+    // process.
+    if (window_destruction.happened())
+        std::_Exit(0);
     return 0;
 }
 

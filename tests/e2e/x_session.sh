@@ -68,6 +68,7 @@ xs_spawn() {
 # ---- The X server and the window manager ----
 screen_width=0
 screen_height=0
+x_server=""  # the process id of the X server
 # The log $1, its start and end when it is long (Xvfb answers a bad option with its usage).
 xs_words() {
     if (($(wc -l <"$1") > 12)); then
@@ -89,6 +90,7 @@ start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
         2>"$xs_work/xvfb.log"
     local xvfb=$!
+    x_server=$xvfb
     # The server writes its display number once it takes connections.
     for _ in $(seq 100); do
         [[ -s $xs_work/display ]] && break
@@ -207,6 +209,30 @@ wait_exit() {
         fi
         sleep 0.05
     done
+}
+# Runs the command $2... and waits up to $1 seconds for the program to end; sets rc to
+# its exit code (timeout when it had to be killed) and ended_ms to the milliseconds from
+# the command to the end.
+end_program_by() {
+    local limit=$1 asked_at guard
+    shift
+    asked_at=$(date +%s%N)
+    "$@"
+    (sleep "$limit" && kill -KILL "$program") >/dev/null 2>&1 &
+    guard=$!
+    wait "$program"
+    rc=$?
+    ended_ms=$((($(date +%s%N) - asked_at) / 1000000))
+    kill "$guard" 2>/dev/null
+    wait "$guard" 2>/dev/null
+    ((rc != 128 + 9)) || rc=timeout
+}
+signal_program() { end_program_by "${2:-3}" kill -"$1" "$program"; }  # SIGNAL [LIMIT]
+end_x_server() { end_program_by "${1:-3}" kill -KILL "$x_server"; }    # [LIMIT]
+# True when no window of the program (its own, or a message box titled $1) is left on
+# the X server.
+no_window_left() {
+    [[ -z $(window_named Untitled) && -z $(window_named "${1:-Untitled}") ]]
 }
 
 # ---- Keys, as a person types them ----
