@@ -16,7 +16,7 @@ rc=""
 xs_stop() {  # ends the process group $1: politely, then for good
     local pid=$1
     kill -TERM -- "-$pid" 2>/dev/null || return 0
-    # A program held by an open error report does not end on a signal.
+    # Whatever has not ended on SIGTERM within a second is killed.
     for _ in $(seq 20); do
         kill -0 -- "-$pid" 2>/dev/null || break
         sleep 0.05
@@ -136,6 +136,38 @@ enter_failing_triangle() {
     enter 7 25 24
     wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
 }
+# Starts the program as from a terminal (a script's background job starts with SIGINT
+# ignored, and an ignored signal stays ignored) and takes it to the state $1: title,
+# entry, wait (Solve's three seconds), pause (in the title screen's blinking wait) or
+# report (the error report open).
+open_state() {
+    start_program env --default-signal=INT "$xs_triangle"
+    wait_window
+    focus_on "$window"
+    wait_for 26 28 "Press any key to continue..." 7
+    case $1 in
+        title) ;;
+        entry)
+            press space
+            wait_for 3 1 "Side a? " 7
+            ;;
+        wait)
+            press space
+            wait_for 3 1 "Side a? " 7
+            enter 3 4 5
+            wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
+            ;;
+        pause)
+            press Pause
+            sleep 0.3
+            ;;
+        report)
+            enter_failing_triangle
+            wait_for_report_in_window
+            ;;
+    esac
+}
+
 # The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
 window_named() {
     xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": " | tail -1 | awk '{print $1}'
@@ -228,7 +260,22 @@ end_program_by() {
     ((rc != 128 + 9)) || rc=timeout
 }
 signal_program() { end_program_by "${2:-3}" kill -"$1" "$program"; }  # SIGNAL [LIMIT]
-end_x_server() { end_program_by "${1:-3}" kill -KILL "$x_server"; }    # [LIMIT]
+# Kills the X server, as its sudden end would come, and waits as end_program_by does.
+end_x_server() {  # [LIMIT]
+    # Quiet: the shell would tell of the server killed as it takes the program's end.
+    end_program_by "${1:-3}" kill -KILL "$x_server" 2>/dev/null
+}
+# Sends the signal $1 (when $2) and expects the program gone at once, on an idle machine
+# within 100 ms (the bound leaves room for a loaded one under the sanitizers): exit code
+# 0, no window left, nothing on stderr.
+expect_stop_on_signal() {
+    signal_program "$1"
+    [[ $rc == 0 ]] || fail "SIG$1 $2: exit code $rc"
+    ((ended_ms < 1000)) || fail "SIG$1 $2: the program took ${ended_ms} ms to end"
+    no_window_left "$report_title" || fail "SIG$1 $2: a window stayed"
+    [[ ! -s $xs_work/triangle.err ]] || fail "SIG$1 $2: words on stderr: $(cat "$xs_work/triangle.err")"
+    ok "SIG$1 $2: exit code 0 after ${ended_ms} ms, no window left"
+}
 # True when no window of the program (its own, or a message box titled $1) is left on
 # the X server.
 no_window_left() {
