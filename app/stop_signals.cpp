@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <pthread.h>
 
-#include <csignal>
+#include <signal.h>
 #include <utility>
 
 namespace app {

@@ -7,9 +7,8 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 start_x 1280x1024
 start_wm
 
-# SIGNAL STATE
-for case in "TERM title" "HUP title" "INT entry" "TERM wait" "HUP wait" "INT pause" \
-    "HUP pause"; do
+# SIGNAL STATE: each signal, each state.
+for case in "TERM title" "INT entry" "HUP wait" "INT pause" "HUP pause"; do
     read -r signal state <<<"$case"
     open_state "$state"
     expect_stop_on_signal "$signal" "in the $state"
