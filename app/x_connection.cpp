@@ -59,8 +59,12 @@ WindowDestruction::WindowDestruction(SDL_Window* window) : window_(window) {
 bool WindowDestruction::destroyed_by(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || destroyed_)
         return false;
+    // Every X event comes this way: most go no further.
+    const SDL_SysWMmsg& message = *event.syswm.msg;
+    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != DestroyNotify)
+        return false;
     const XWindow x = x_window_of(window_);
-    destroyed_ = x.display != nullptr && tells_destruction(*event.syswm.msg, x.window);
+    destroyed_ = x.display != nullptr && tells_destruction(message, x.window);
     return destroyed_;
 }
 
