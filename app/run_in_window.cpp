@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,10 +12,12 @@
 
 #include "presenter.h"
 #include "sdl_handles.h"
+#include "stop_signals.h"
 #include "video_driver.h"
 #include "window_events.h"
 #include "window_host.h"
 #include "window_opening.h"
+#include "x_connection.h"
 
 namespace app {
 
@@ -60,6 +63,10 @@ std::string no_display_opened() {
 
 int run_in_window(const std::string& program_name,
                   const std::function<void(screen::Facility&)>& routine) {
+    // Before SDL and the program's thread start, which inherit the blocked signals, and
+    // before SDL's X11 driver takes up the X error handler.
+    block_stop_signals();
+    install_x_handlers();
     // A full-screen window must stay up when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!display_named())
@@ -74,6 +81,13 @@ int run_in_window(const std::string& program_name,
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return no_display(no_display_opened().c_str());
     SdlSession session;
+    // A stop signal is a stop request, as closing the window is; the watch ends before
+    // SDL does.
+    const StopSignalWatch stop_signals([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     // A window nobody can see is no window: the program would run unseen.
     if (shows_no_window(SDL_GetCurrentVideoDriver()))
         return no_display(unusable_driver_request(SDL_GetCurrentVideoDriver(), video_drivers())
@@ -91,12 +105,13 @@ int run_in_window(const std::string& program_name,
     if (!opened.output)
         return no_display(opened.failure.c_str());
     WindowHandle window = std::move(opened.window);
+    WindowDestruction window_destruction(window.get());
     SDL_StartTextInput();
 
     WindowHost host(wake_event_type);
     screen::Facility facility(host, program_name);
     Presenter presenter(window.get(), std::move(opened.output));
-    EventHandler events(facility, host, presenter, wake_event_type);
+    EventHandler events(facility, host, presenter, window_destruction, wake_event_type);
 
     std::thread program([&] { facility.run_program(routine); });
 
@@ -123,6 +138,10 @@ int run_in_window(const std::string& program_name,
         }
     }
     program.join();
+    // Nothing of the window is left to tidy up, nor anything else that outlives the
+    // process.
+    if (window_destruction.happened())
+        std::_Exit(0);
     return exit_code;
 }
 

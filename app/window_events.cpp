@@ -13,8 +13,12 @@ void EventHandler::handle(const SDL_Event& event) {
         host_.wake_taken();
         return;
     }
+    if (window_destruction_.destroyed_by(event)) {
+        close();
+        return;
+    }
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // also a stop signal
             close();
             break;
         case SDL_WINDOWEVENT:

@@ -16,7 +16,7 @@ rc=""
 xs_stop() {  # ends the process group $1: politely, then for good
     local pid=$1
     kill -TERM -- "-$pid" 2>/dev/null || return 0
-    # A program held by an open error report does not end on a signal.
+    # Whatever has not ended on SIGTERM within a second is killed.
     for _ in $(seq 20); do
         kill -0 -- "-$pid" 2>/dev/null || break
         sleep 0.05
@@ -68,6 +68,7 @@ xs_spawn() {
 # ---- The X server and the window manager ----
 screen_width=0
 screen_height=0
+x_server=""  # the process id of the X server
 # The log $1, its start and end when it is long (Xvfb answers a bad option with its usage).
 xs_words() {
     if (($(wc -l <"$1") > 12)); then
@@ -90,6 +91,7 @@ start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x${xs_depth}" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
         2>"$xs_work/xvfb.log"
     local xvfb=$!
+    x_server=$xvfb
     # The server writes its display number once it takes connections.
     for _ in $(seq 100); do
         [[ -s $xs_work/display ]] && break
@@ -141,6 +143,38 @@ enter_failing_triangle() {
     enter 7 25 24
     wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
 }
+# Starts the program as from a terminal (a script's background job starts with SIGINT
+# ignored, and an ignored signal stays ignored) and takes it to the state $1: title,
+# entry, wait (Solve's three seconds), pause (in the title screen's blinking wait) or
+# report (the error report open).
+open_state() {
+    start_program env --default-signal=INT "$xs_triangle"
+    wait_window
+    focus_on "$window"
+    wait_for 26 28 "Press any key to continue..." 7
+    case $1 in
+        title) ;;
+        entry)
+            press space
+            wait_for 3 1 "Side a? " 7
+            ;;
+        wait)
+            press space
+            wait_for 3 1 "Side a? " 7
+            enter 3 4 5
+            wait_for 6 1 "All sides are known. You can solve the 3 angles!" 10
+            ;;
+        pause)
+            press Pause
+            sleep 0.3
+            ;;
+        report)
+            enter_failing_triangle
+            wait_for_report_in_window
+            ;;
+    esac
+}
+
 # The newest window titled exactly $1 (xdotool's search misses SDL's message boxes).
 window_named() {
     xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": " | tail -1 | awk '{print $1}'
@@ -245,6 +279,45 @@ wait_exit() {
         fi
         sleep 0.05
     done
+}
+# Runs the command $2... and waits up to $1 seconds for the program to end; sets rc to
+# its exit code (timeout when it had to be killed) and ended_ms to the milliseconds from
+# the command to the end.
+end_program_by() {
+    local limit=$1 asked_at guard
+    shift
+    asked_at=$(date +%s%N)
+    "$@"
+    (sleep "$limit" && kill -KILL "$program") >/dev/null 2>&1 &
+    guard=$!
+    wait "$program"
+    rc=$?
+    ended_ms=$((($(date +%s%N) - asked_at) / 1000000))
+    kill "$guard" 2>/dev/null
+    wait "$guard" 2>/dev/null
+    ((rc != 128 + 9)) || rc=timeout
+}
+signal_program() { end_program_by "${2:-3}" kill -"$1" "$program"; }  # SIGNAL [LIMIT]
+# Kills the X server, as its sudden end would come, and waits as end_program_by does.
+end_x_server() {  # [LIMIT]
+    # Quiet: the shell would tell of the server killed as it takes the program's end.
+    end_program_by "${1:-3}" kill -KILL "$x_server" 2>/dev/null
+}
+# Sends the signal $1 (when $2) and expects the program gone at once, on an idle machine
+# within 100 ms (the bound leaves room for a loaded one under the sanitizers): exit code
+# 0, no window left, nothing on stderr.
+expect_stop_on_signal() {
+    signal_program "$1"
+    [[ $rc == 0 ]] || fail "SIG$1 $2: exit code $rc"
+    ((ended_ms < 1000)) || fail "SIG$1 $2: the program took ${ended_ms} ms to end"
+    no_window_left "$report_title" || fail "SIG$1 $2: a window stayed"
+    [[ ! -s $xs_work/triangle.err ]] || fail "SIG$1 $2: words on stderr: $(cat "$xs_work/triangle.err")"
+    ok "SIG$1 $2: exit code 0 after ${ended_ms} ms, no window left"
+}
+# True when no window of the program (its own, or a message box titled $1) is left on
+# the X server.
+no_window_left() {
+    [[ -z $(window_named Untitled) && -z $(window_named "${1:-Untitled}") ]]
 }
 
 # ---- Keys, as a person types them ----
