@@ -126,6 +126,10 @@ int run_in_window(const std::string& program_name,
                 events.handle(event);
             while (SDL_PollEvent(&event));
         }
+        // A stop that came just before a report opened is that report's answer No: the
+        // report must not hold a program that was told to end.
+        if (facility.stop_requested())
+            host.answer_report(false);
         presenter.follow_request(facility.full_screen_request());
         presenter.show_report(host.report_in_window());
         timeout_ms = presenter.refresh(facility, static_cast<std::int64_t>(SDL_GetTicks64()));
