@@ -42,7 +42,7 @@ constexpr AngleLetterStatements kAngleLetterStatements[3] = {{317, 323}, {318, 3
 
 void Program::two_sides() {
     io_.boundary(311);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(315);
     for (int letter = 0; letter < 3; ++letter) {
         if (s_.*kAngle[letter] != 0)

@@ -54,7 +54,7 @@ double side_by_law_of_sines(const TriangleState& s, int letter, int given) {
 
 void Program::one_side() {
     io_.boundary(254);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(259);
 
     // The first missing angle is computed; with all three given, A is computed again

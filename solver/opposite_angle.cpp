@@ -39,7 +39,7 @@ constexpr OppositeBlock kBlocks[6] = {
 // allow; the entry goes on at Wrap-up without a self-check.
 void Program::angle_too_big() {
     io_.boundary(550);
-    io_.set_text_colour(4, 0);
+    io_.set_text_colour(colour::kRed, colour::kBlack);
     io_.boundary(551);
     print_line("The entered angle is too big. Triangle is not solveable...");
     io_.boundary(552);
@@ -48,7 +48,7 @@ void Program::angle_too_big() {
     s_.max_angle = cut_for_display(degrees_from(arc_sine(s_.limit_opposite / s_.limit_adjacent)),
                                    Rounding::TowardZero, s_.display_factor);
     io_.boundary(553);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(554);
     // Already cut: shown as it is.
     print_value_line("Maximum allowed angle is:", screen::format_double(s_.max_angle), true);
