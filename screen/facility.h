@@ -75,14 +75,14 @@ public:
     void raise_error(int code);
     int pending_error() const { return pending_error_.load(); }
     bool error_pending() const { return pending_error() != 0; }
-    // The end of a statement: the only place where a pause holds, a stop request ends
-    // the thread and a pending error is reported. `statement` is the number of the
-    // program line that holds the statement just finished (or the label line); the
-    // error report shows it as "Line: N". It is always a literal, written at the call
-    // or, where one routine runs several blocks, as a named field of its block table.
-    // A new statement takes an unused number between those of its neighbours;
-    // statements on one line share it; a released number never changes, since users
-    // quote it from their reports.
+    // The end of a statement: where a pause holds the program, a pending error is
+    // reported and a stop request ends the thread (an open entry also returns on one).
+    // `statement` is the number of the program line that holds the statement just
+    // finished (or the label line); the error report shows it as "Line: N". It is
+    // always a literal, written at the call or, where one routine runs several blocks,
+    // as a named field of its block table. A new statement takes an unused number
+    // between those of its neighbours; statements on one line share it; a released
+    // number never changes, since users quote it from their reports.
     //
     // One relaxed load while nothing waits, the only access to the facility's atomics
     // in an order other than the default. A flag set meanwhile is seen at a later
