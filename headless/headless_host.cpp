@@ -58,6 +58,11 @@ HeadlessHost& HeadlessHost::on_wait(std::function<void(HeadlessHost&)> observer)
     return *this;
 }
 
+HeadlessHost& HeadlessHost::record_statements() {
+    facility_.observe_statements([this](unsigned statement) { statements_.push_back(statement); });
+    return *this;
+}
+
 int HeadlessHost::run() { return run(solver::solver_main); }
 
 int HeadlessHost::run(const std::function<void(screen::Facility&)>& routine) {

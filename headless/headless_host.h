@@ -48,6 +48,9 @@ public:
     // Called each time the program waits for a key, before the script goes on.
     HeadlessHost& on_wait(std::function<void(HeadlessHost&)> observer);
 
+    // Records the number of every statement boundary that the program passes.
+    HeadlessHost& record_statements();
+
     // Milliseconds each reading of the clock moves it on (the program's busy waits
     // read it constantly). Default 1.
     void set_clock_tick(int ms) { tick_ms_ = ms; }
@@ -66,6 +69,8 @@ public:
     bool timed_out() const { return timed_out_; }
     const std::vector<ErrorReport>& error_reports() const { return reports_; }
     std::vector<std::string> critical_errors() const { return critical_; }
+    // The boundaries passed, in order, once record_statements asked for them.
+    const std::vector<unsigned>& statements() const { return statements_; }
 
     // ---- The screen ----
     screen::ScreenState screen() const { return facility_.snapshot(); }
@@ -107,6 +112,7 @@ private:
     std::vector<std::function<void(HeadlessHost&)>> observers_;
     std::vector<ErrorReport> reports_;
     std::vector<std::string> critical_;
+    std::vector<unsigned> statements_;
     bool ran_dry_ = false;
     bool timed_out_ = false;
     bool in_timed_action_ = false;

@@ -32,11 +32,20 @@ void Facility::raise_error(int code) {
         event_pending_.store(true);
 }
 
+void Facility::observe_statements(std::function<void(unsigned)> observer) {
+    statement_observer_ = std::move(observer);
+    event_pending_.store(true);
+}
+
 void Facility::statement_check(unsigned statement) {
     // The flag is cleared before the run state is read, and the window changes the state
     // before it sets the flag, all in one total order: a pause or stop request that comes
-    // meanwhile is either seen here or leaves the flag set for the next boundary.
-    event_pending_.store(false);
+    // meanwhile is either seen here or leaves the flag set for the next boundary. With an
+    // observer it stays set, so that every boundary comes here.
+    if (statement_observer_)
+        statement_observer_(statement);
+    else
+        event_pending_.store(false);
     for (RunState state = run_state_.load(); state != RunState::going; state = run_state_.load()) {
         if (state == RunState::ending)
             stop_program_thread();

@@ -75,14 +75,27 @@ public:
     void raise_error(int code);
     int pending_error() const { return pending_error_.load(); }
     bool error_pending() const { return pending_error() != 0; }
-    // The statement boundary: one relaxed load while nothing waits, the only access to
-    // the facility's atomics in an order other than the default. A flag set meanwhile
-    // is seen at a later boundary.
+    // The end of a statement: where a pause holds the program, a pending error is
+    // reported and a stop request ends the thread (an open entry also returns on one).
+    // `statement` is the number of the program line that holds the statement just
+    // finished (or the label line); the error report shows it as "Line: N". It is
+    // always a literal, written at the call or, where one routine runs several blocks,
+    // as a named field of its block table. A new statement takes an unused number
+    // between those of its neighbours; statements on one line share it; a released
+    // number never changes, since users quote it from their reports.
+    //
+    // One relaxed load while nothing waits, the only access to the facility's atomics
+    // in an order other than the default. A flag set meanwhile is seen at a later
+    // boundary.
     void boundary(unsigned statement) {
         if (event_pending_.load(std::memory_order_relaxed)) [[unlikely]]
             statement_check(statement);
     }
     void statement_check(unsigned statement);
+    // For tests: calls `observer` with the number of every boundary from now on, on the
+    // program's thread. Set before the program starts. The event flag then stays set,
+    // so boundaries cost the same as before for a facility without an observer.
+    void observe_statements(std::function<void(unsigned)> observer);
     bool ending() const { return run_state_.load() == RunState::ending; }
     [[noreturn]] void stop_program_thread();
     [[noreturn]] void end_program_with_prompt();
@@ -140,6 +153,7 @@ private:
     mutable std::mutex key_mutex_;
     std::deque<Key> keys_;
 
+    std::function<void(unsigned)> statement_observer_;
     std::atomic<bool> event_pending_{false};
     std::atomic<int> pending_error_{0};
     std::atomic<RunState> run_state_{RunState::going};

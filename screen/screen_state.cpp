@@ -7,8 +7,8 @@ ScreenState ScreenState::fresh(int mode) {
     ScreenState s;
     s.mode = mode;
     if (mode == kGraphicsMode) {
-        s.foreground = 15;
-        s.pixels.assign(kPixelWidth * kGraphicsPixelHeight, 0);
+        s.foreground = colour::kWhite;
+        s.pixels.assign(kPixelWidth * kGraphicsPixelHeight, colour::kBlack);
     } else {
         s.cells.assign(25 * kColumns, Cell{});
     }

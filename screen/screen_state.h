@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "palette.h"
+
 namespace screen {
 
 inline constexpr int kColumns = 80;
@@ -35,8 +37,8 @@ struct Viewport {
 
 struct ScreenState {
     int mode = kTextMode;
-    int foreground = 7;
-    int background = 0;
+    int foreground = colour::kLightGrey;
+    int background = colour::kBlack;
     int row = 1;     // cursor, from 1
     int column = 1;  // cursor, from 1
     bool pending_wrap = false;

@@ -29,12 +29,12 @@ Section Program::try_again() {
     io_.boundary(79);
     s_.check_passed = 0;
     io_.boundary(80);
-    io_.set_text_colour(9, 0);
+    io_.set_text_colour(colour::kLightBlue, colour::kBlack);
     print_line("Enter the sides and");
     print_line("angles of a triangle:");
     io_.boundary(81);
     // These colours stay for all entries and for the angle-sum refusal, which sets none.
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(82);
 
     entry("Side a", s_.a);
@@ -77,7 +77,7 @@ Section Program::try_again() {
 
     // The refusals, in their order: the first that applies wins.
     if (s_.a < 0 || s_.b < 0 || s_.c < 0 || s_.A < 0 || s_.B < 0 || s_.C < 0) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line("Negative value(s). It's not allowed!");
         io_.boundary(100);
         return Section::WrapUp;
@@ -85,7 +85,7 @@ Section Program::try_again() {
     io_.boundary(101);
 
     if (s_.A >= 180 || s_.B >= 180 || s_.C >= 180) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line(std::string("ERROR! An angle cannot be equal or greater than 180") +
                    kDegreeSign);
         io_.boundary(103);
@@ -115,7 +115,7 @@ Section Program::try_again() {
     io_.boundary(112);
 
     if (s_.a == 0 && s_.b == 0 && s_.c == 0) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line("No sides entered. No solution to present!");
         s_.check_passed = 0;
         io_.boundary(114);
@@ -145,12 +145,12 @@ Section Program::try_again_classify_three_sides() {
     io_.boundary(132);
     if (inequality_holds) {
         s_.solve_case = held_as_single(SolveCase::ThreeSides);
-        io_.set_text_colour(10, 0);
+        io_.set_text_colour(colour::kLightGreen, colour::kBlack);
         print_line("All sides are known. You can solve the 3 angles!");
         io_.boundary(134);
         return Section::Solve;
     }
-    io_.set_text_colour(4, 0);
+    io_.set_text_colour(colour::kRed, colour::kBlack);
     print_line("Error! A side cannot be longer than or equal to the sum of the 2 other sides!");
     io_.boundary(136);
     wait_seconds(4.0f);
@@ -164,7 +164,7 @@ Section Program::try_again_classify_one_side() {
     // give a negative or zero angle and sides that the law of sines still accepts.
     // Three given angles already sum to exactly 180.
     if (s_.angle_count == 2 && two_given_angles_sum(s_) >= 180) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line("You have entered 2 angles whose sum is 180 degrees or more.");
         print_line("It's impossible to solve the triangle!");
         io_.boundary(158);
@@ -173,20 +173,20 @@ Section Program::try_again_classify_one_side() {
     io_.boundary(159);
     if (s_.angle_count > 1) {
         s_.solve_case = held_as_single(SolveCase::OneSide);
-        io_.set_text_colour(10, 0);
+        io_.set_text_colour(colour::kLightGreen, colour::kBlack);
         print_line("One side and at least 2 angles are defined. Good!");
         io_.boundary(152);
         return Section::Solve;
     }
     io_.boundary(153);
     if (s_.angle_count == 1) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line("You have entered one side but only one angle. You cannot solve the triangle!");
         io_.boundary(155);
         return Section::WrapUp;
     }
     io_.boundary(156);
-    io_.set_text_colour(4, 0);
+    io_.set_text_colour(colour::kRed, colour::kBlack);
     print_line("You have entered one side but no angles. The triangle is unsolvable!");
     io_.boundary(157);
     return Section::WrapUp;
@@ -196,21 +196,21 @@ Section Program::try_again_classify_two_sides() {
     io_.boundary(170);
     if (s_.angle_count == 1) {
         s_.solve_case = held_as_single(SolveCase::TwoSides);
-        io_.set_text_colour(10, 0);
+        io_.set_text_colour(colour::kLightGreen, colour::kBlack);
         print_line("Two sides and one angle are defined. Well done!");
         io_.boundary(172);
         return Section::Solve;
     }
     io_.boundary(173);
     if (s_.angle_count > 1) {
-        io_.set_text_colour(4, 0);
+        io_.set_text_colour(colour::kRed, colour::kBlack);
         print_line("You have entered 2 sides but more than 1 angle.");
         print_line("It's impossible to solve the triangle!");
         io_.boundary(175);
         return Section::WrapUp;
     }
     io_.boundary(176);
-    io_.set_text_colour(4, 0);
+    io_.set_text_colour(colour::kRed, colour::kBlack);
     print_line("You have entered 2 sides but no angles. You cannot solve the triangle!");
     io_.boundary(177);
     return Section::WrapUp;

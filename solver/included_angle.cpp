@@ -14,32 +14,40 @@ using letters::kRadians;
 using letters::kSide;
 
 // By the given angle. The third side bears the given angle's letter; the second angle
-// lies opposite the lower given side, the third angle opposite the higher one.
+// lies opposite the lower given side, the third angle opposite the higher one. The
+// statement numbers are those of the block's own statements.
 struct IncludedBlock {
     int given;
     int lower_side, higher_side;
-    unsigned label, third_side, second_angle, third_angle, side_line, second_line, third_line,
-        call;  // statement numbers
+    unsigned choice, label, third_side, second_angle, third_angle, side_line, second_line,
+        third_line, call;  // statement numbers
     int return_point;
 };
 
 constexpr IncludedBlock kBlocks[3] = {
-    {0, 1, 2, 356, 357, 358, 359, 362, 363, 364, 365, 3},
-    {1, 0, 2, 368, 369, 370, 371, 373, 374, 375, 376, 4},
-    {2, 0, 1, 379, 380, 381, 382, 384, 385, 386, 387, 5},
+    {0, 1, 2, 336, 356, 357, 358, 359, 362, 363, 364, 365, 3},
+    {1, 0, 2, 337, 368, 369, 370, 371, 373, 374, 375, 376, 4},
+    {2, 0, 1, 338, 379, 380, 381, 382, 384, 385, 386, 387, 5},
 };
-constexpr unsigned kShownSideStatement = 361;
+
+// By angle letter: the statements that test whether the angle is given and whether it
+// lies between two given sides.
+struct AngleLetterStatements {
+    unsigned known, included;
+};
+
+constexpr AngleLetterStatements kAngleLetterStatements[3] = {{317, 323}, {318, 324}, {319, 325}};
 
 }  // namespace
 
 void Program::two_sides() {
     io_.boundary(311);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(315);
     for (int letter = 0; letter < 3; ++letter) {
         if (s_.*kAngle[letter] != 0)
             s_.known_angle = letters::kAngleLetter[letter];
-        io_.boundary(317 + letter);
+        io_.boundary(kAngleLetterStatements[letter].known);
     }
 
     // The angle lies between the two given sides when both sides next to it are given.
@@ -48,7 +56,7 @@ void Program::two_sides() {
         const int second = letter == 2 ? 1 : 2;
         const bool included =
             s_.*kAngle[letter] != 0 && s_.*kSide[first] != 0 && s_.*kSide[second] != 0;
-        io_.boundary(323 + letter);
+        io_.boundary(kAngleLetterStatements[letter].included);
         if (included) {
             included_angle();
             return;
@@ -62,7 +70,7 @@ void Program::included_angle() {
     int chosen = 2;
     for (int letter = 0; letter < 3; ++letter) {
         const bool matches = screen::strings_equal(s_.known_angle, letters::kAngleLetter[letter]);
-        io_.boundary(336 + letter);
+        io_.boundary(kBlocks[letter].choice);
         if (matches) {
             chosen = letter;
             break;
@@ -108,7 +116,7 @@ void Program::included_angle() {
 
     if (given == 0) {
         s_.shown_a = cut_for_display(s_.a, Rounding::TowardZero, s_.display_factor);
-        io_.boundary(kShownSideStatement);
+        io_.boundary(361);
         print_value_line(letters::kSideLabel[given], screen::format_double(s_.shown_a), false);
     } else {
         print_cut_value_line(letters::kSideLabel[given], s_.*kSide[given], false);

@@ -77,7 +77,7 @@ void Program::run() {
 }
 
 Section Program::solve() {
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(204);
     wait_seconds(kSolveWait);
     io_.boundary(205);
@@ -116,7 +116,7 @@ Section Program::wrap_up() {
     io_.boundary(567);
 
     io_.move_cursor(21, 1);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.print_text(kWrapUpPrompt, false);
     io_.print_text("? ", false);
     io_.read_input_line(s_.answer);
@@ -142,7 +142,7 @@ Section Program::wrap_up() {
         print_line(kFiftyFiveBlanks);
         io_.boundary(572);
         io_.move_cursor(21, 1);
-        io_.set_text_colour(12, 0);
+        io_.set_text_colour(colour::kLightRed, colour::kBlack);
         print_line(kAnswerRefused);
         io_.boundary(573);
         return Section::WrapUp;

@@ -37,6 +37,14 @@ constexpr SideBlock kSideBlocks[3] = {
     {1, 0, 299, 300},
 };
 
+// By side letter: the statements that test whether the side is the given one and that
+// show it among the computed sides.
+struct SideLetterStatements {
+    unsigned given_test, line;
+};
+
+constexpr SideLetterStatements kSideLetterStatements[3] = {{287, 303}, {288, 304}, {289, 305}};
+
 // The side opposite `letter` from the given side and the sines of the two angles.
 double side_by_law_of_sines(const TriangleState& s, int letter, int given) {
     return (sine(s.*kRadians[letter]) * s.*kSide[given]) / sine(s.*kRadians[given]);
@@ -46,7 +54,7 @@ double side_by_law_of_sines(const TriangleState& s, int letter, int given) {
 
 void Program::one_side() {
     io_.boundary(254);
-    io_.set_text_colour(7, 0);
+    io_.set_text_colour(colour::kLightGrey, colour::kBlack);
     io_.boundary(259);
 
     // The first missing angle is computed; with all three given, A is computed again
@@ -100,7 +108,7 @@ void Program::one_side() {
     int given = 2;
     for (int side = 0; side < 3; ++side) {
         const bool chosen = s_.known_side == static_cast<float>(side + 1);
-        io_.boundary(287 + side);
+        io_.boundary(kSideLetterStatements[side].given_test);
         if (chosen) {
             given = side;
             break;
@@ -119,7 +127,7 @@ void Program::one_side() {
     for (int side = 0; side < 3; ++side) {
         if (s_.known_side != static_cast<float>(side + 1))
             print_cut_value_line(letters::kSideLabel[side], s_.*kSide[side], false, Rounding::Down);
-        io_.boundary(303 + side);
+        io_.boundary(kSideLetterStatements[side].line);
     }
 
     call_self_check(2, 307);

@@ -29,7 +29,7 @@ void Program::call_self_check(int return_point, unsigned calling_statement) {
 
 void Program::self_check() {
     io_.boundary(582);
-    io_.set_text_colour(2, 0);
+    io_.set_text_colour(colour::kGreen, colour::kBlack);
     io_.move_cursor(16, 1);
     print_line("Self control using the sine theorem:");
     io_.boundary(583);
@@ -46,18 +46,18 @@ void Program::self_check() {
     io_.boundary(588);
     io_.move_cursor(19, 38);
     io_.boundary(589);
-    // Background 8 shows as black on the text screen.
+    // A dark grey background shows as black on the text screen.
     if (s_.check_passed == 0) {
-        io_.set_text_colour(12, 8);
+        io_.set_text_colour(colour::kLightRed, colour::kDarkGrey);
         print_line("Self control FAILED!");
     }
     io_.boundary(590);
     if (s_.check_passed == 1) {
-        io_.set_text_colour(10, 8);
+        io_.set_text_colour(colour::kLightGreen, colour::kDarkGrey);
         print_line("Self control PASSED!");
     }
     io_.boundary(591);
-    io_.set_text_colour(6, 0);
+    io_.set_text_colour(colour::kBrown, colour::kBlack);
     io_.move_cursor(17, 1);
     io_.boundary(592);
     print_value_line("a/sin(A) =", screen::format_single(s_.ratio_a), false);
@@ -86,7 +86,7 @@ void Program::area_line() {
     io_.boundary(559);
     if (!passed)
         return;  // on at statement 564
-    io_.set_text_colour(13, 0);
+    io_.set_text_colour(colour::kLightMagenta, colour::kBlack);
     io_.move_cursor(3, 45);
     const std::string_view label = "Triangle area is:";
     io_.wrap_if_not_fitting(label);

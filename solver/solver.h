@@ -11,6 +11,9 @@ namespace solver {
 // screen::ProgramStopped, which screen::Facility::run_program catches.
 void solver_main(screen::Facility& io);
 
+// The palette's colours by name.
+namespace colour = screen::colour;
+
 // The degree sign of code page 437.
 inline constexpr char kDegreeSign = '\xF8';
 

@@ -9,9 +9,17 @@ namespace solver {
 
 namespace {
 
-// Palette indices used here.
-constexpr int kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8;
-constexpr int kLightGreen = 10, kLightCyan = 11, kLightMagenta = 13, kYellow = 14, kWhite = 15;
+using colour::kBlue;
+using colour::kBrown;
+using colour::kDarkGrey;
+using colour::kGreen;
+using colour::kLightCyan;
+using colour::kLightGreen;
+using colour::kLightGrey;
+using colour::kLightMagenta;
+using colour::kRed;
+using colour::kWhite;
+using colour::kYellow;
 
 constexpr std::string_view kNoticeBlanks = "                                ";
 static_assert(kNoticeBlanks.size() == title_texts::kNotice.size());
@@ -43,7 +51,7 @@ Section Program::restart() {
         io_.print_text(text, false);
     };
 
-    io_.set_screen_mode(12);
+    io_.set_screen_mode(screen::kGraphicsMode);
     io_.boundary(22);
     io_.clear_screen();
     io_.boundary(23);
@@ -221,7 +229,7 @@ Section Program::restart() {
         io_.boundary(59);
     }
 
-    io_.set_screen_mode(0);
+    io_.set_screen_mode(screen::kTextMode);
     io_.boundary(60);
     return Section::TryAgain;
 }
