@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,6 +31,12 @@ struct SdlSession {
 
 int no_display(const char* reason = SDL_GetError()) {
     std::fprintf(stderr, "no display: %s\n", reason);
+    return 1;
+}
+
+// Little memory can leave no room for a thread's stack.
+int no_thread(const std::system_error& error) {
+    std::fprintf(stderr, "cannot start a thread: %s\n", error.what());
     return 1;
 }
 
@@ -81,13 +89,6 @@ int run_in_window(const std::string& program_name,
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return no_display(no_display_opened().c_str());
     SdlSession session;
-    // A stop signal is a stop request, as closing the window is; the watch ends before
-    // SDL does.
-    const StopSignalWatch stop_signals([] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
     // A window nobody can see is no window: the program would run unseen.
     if (shows_no_window(SDL_GetCurrentVideoDriver()))
         return no_display(unusable_driver_request(SDL_GetCurrentVideoDriver(), video_drivers())
@@ -106,6 +107,18 @@ int run_in_window(const std::string& program_name,
         return no_display(opened.failure.c_str());
     WindowHandle window = std::move(opened.window);
     WindowDestruction window_destruction(window.get());
+    // A stop signal is a stop request, as closing the window is; one that came earlier
+    // waits, blocked, for the watch. The watch ends before SDL does.
+    std::optional<StopSignalWatch> stop_signals;
+    try {
+        stop_signals.emplace([] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    } catch (const std::system_error& error) {
+        return no_thread(error);
+    }
     SDL_StartTextInput();
 
     WindowHost host(wake_event_type);
@@ -113,7 +126,12 @@ int run_in_window(const std::string& program_name,
     Presenter presenter(window.get(), std::move(opened.output));
     EventHandler events(facility, host, presenter, window_destruction, wake_event_type);
 
-    std::thread program([&] { facility.run_program(routine); });
+    std::thread program;
+    try {
+        program = std::thread([&] { facility.run_program(routine); });
+    } catch (const std::system_error& error) {
+        return no_thread(error);
+    }
 
     int exit_code = 0;
     int timeout_ms = 0;

@@ -4,11 +4,17 @@
 #include <pthread.h>
 
 #include <signal.h>
+
+#include <cstddef>
+#include <system_error>
 #include <utility>
 
 namespace app {
 
 namespace {
+
+// Enough for sigwait and the hand-over, with room for the sanitizers' own frames.
+constexpr std::size_t kWatchStackBytes = 256 * 1024;
 
 // The stop signals that the calling thread blocks.
 sigset_t blocked_stop_signals() {
@@ -52,17 +58,32 @@ void block_stop_signals() {
 
 StopSignalWatch::StopSignalWatch(std::function<void()> on_stop)
     : on_stop_(std::move(on_stop)), signals_(blocked_stop_signals()) {
-    if (first_of(signals_) != 0)
-        thread_ = std::thread([this] { watch(); });
+    if (first_of(signals_) == 0)
+        return;
+    // A small stack of its own: the default one (as large as the stack limit) could take
+    // the address space that a window under a tight memory limit needs.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kWatchStackBytes);
+    const int error = pthread_create(&thread_, &attributes, &StopSignalWatch::run, this);
+    pthread_attr_destroy(&attributes);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), "the signal watch");
+    started_ = true;
 }
 
 StopSignalWatch::~StopSignalWatch() {
-    if (!thread_.joinable())
+    if (!started_)
         return;
     ending_.store(true);
     // Directed at the watch's thread only, and taken by its sigwait like any other.
-    pthread_kill(thread_.native_handle(), first_of(signals_));
-    thread_.join();
+    pthread_kill(thread_, first_of(signals_));
+    pthread_join(thread_, nullptr);
+}
+
+void* StopSignalWatch::run(void* watch) {
+    static_cast<StopSignalWatch*>(watch)->watch();
+    return nullptr;
 }
 
 void StopSignalWatch::watch() {

@@ -4,10 +4,11 @@
 // window does. No signal handler runs: the three are blocked in every thread and taken
 // by a small thread of their own with sigwait, which hands each one on outside any
 // signal context (SDL_PushEvent, say, is thread-safe but not async-signal-safe).
+#include <pthread.h>
 #include <signal.h>
+
 #include <atomic>
 #include <functional>
-#include <thread>
 
 namespace app {
 
@@ -24,7 +25,8 @@ void block_stop_signals();
 // before it started.
 class StopSignalWatch {
 public:
-    // on_stop runs on the watch's own thread, once for each signal taken.
+    // on_stop runs on the watch's own thread, once for each signal taken. Throws
+    // std::system_error when the thread cannot be started.
     explicit StopSignalWatch(std::function<void()> on_stop);
     // Ends the watch's thread. Stop signals that come later stay pending, blocked.
     ~StopSignalWatch();
@@ -32,12 +34,14 @@ public:
     StopSignalWatch& operator=(const StopSignalWatch&) = delete;
 
 private:
+    static void* run(void* watch);
     void watch();
 
     std::function<void()> on_stop_;
     sigset_t signals_;
     std::atomic<bool> ending_{false};
-    std::thread thread_;
+    bool started_ = false;
+    pthread_t thread_{};
 };
 
 }  // namespace app
