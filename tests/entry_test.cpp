@@ -13,6 +13,7 @@
 
 #include "headless_host.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST_P(EntryOutcome, RowsTextsColoursAndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryOutcome, testing::ValuesIn(entry_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Entry, ThreeSidesAskNoAngleAndLeaveTheCursorOnRowSix) {
     headless::HeadlessHost host;

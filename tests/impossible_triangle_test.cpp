@@ -13,6 +13,7 @@
 #include "headless_host.h"
 #include "session.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -147,6 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
                 "Side c is: 2.772"},
                " 5.773502", " 3.6009")),
-    solving::ByName());
+    test_names::ByName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Side a is: .0999", angle_line("Angle B is: 60"), angle_line("Angle C is: 60")},
                    thrice(" .11547"),
                    true}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(IncludedAngle, LawOfCosinesToTheLastBit) {
     const solving::Outcome out =

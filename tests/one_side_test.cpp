@@ -10,6 +10,7 @@
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {kA50, "Side b is: 1", "Side c is: 1.2855"},
                                thrice(" 1.305407"),
                                true}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(OneSide, StateAfterTheSolution) {
     const solving::Outcome recomputed =

@@ -11,6 +11,7 @@
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {angle_line("Angle B is: 89.9999"), angle_line("Angle C is: 0"), "Side c is: 0"},
                    {},
                    std::nullopt}),
-    solving::ByName());
+    test_names::ByName());
 
 struct TooBigCase {
     const char* name;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         TooBigCase{"block_B_b_c", {.b = 3, .c = 5, .B = 60}, " 36.8698"},
         TooBigCase{"block_C_c_a", {.a = 5, .c = 3, .C = 60}, " 36.8698"},
         TooBigCase{"block_C_c_b", {.b = 5, .c = 3, .C = 60}, " 36.8698"}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(OppositeAngle, RatiosAndLimitsToTheLastBit) {
     const solving::Outcome below =

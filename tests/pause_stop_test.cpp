@@ -9,6 +9,7 @@
 
 #include "headless_host.h"
 #include "solver.h"
+#include "test_names.h"
 #include "yielding_host.h"
 
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Pauses, PauseDuringWait,
                          testing::Values(PauseCase{"outlasting_the_wait", 1000, 6000, 6000,
                                                    6000 + 15},
                                          PauseCase{"within_the_wait", 1000, 1500, 2967, 3023}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Pause, ResumingKeyIsNotTakenAsTheAnswer) {
     headless::HeadlessHost host;
@@ -104,7 +105,7 @@ TEST_P(StopDuringWrapUpWait, EndsAtOnceWithNothingMorePrinted) {
 INSTANTIATE_TEST_SUITE_P(Stops, StopDuringWrapUpWait,
                          testing::Values(StopCase{"running", 1000, false},
                                          StopCase{"paused", 2000, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Stop, DuringTheAnswerEntryEndsAtOnce) {
     headless::HeadlessHost host;

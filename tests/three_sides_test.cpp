@@ -10,6 +10,7 @@
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                angles(" 53.1301", " 89.9999", " 36.8698"),
                                {" .5", " .5", " .499999"},
                                false}),
-    solving::ByName());
+    test_names::ByName());
 
 // The last bits that decide the display: the quotient stored as a double before the
 // arc cosine, and what is left of pi for C.

@@ -10,6 +10,7 @@
 #include "headless_host.h"
 #include "session.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"x", "x", Section::WrapUp}, AnswerCase{"blank_then_t", " t", Section::WrapUp},
         AnswerCase{"t_then_blank", "t ", Section::WrapUp}, AnswerCase{"empty", "", Section::WrapUp},
         AnswerCase{"quoted_q_with_blank", "\"q \"", Section::WrapUp}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST(WrapUp, RefusedAnswerLeavesTheRestOfThePromptFromColumn56) {
     headless::HeadlessHost host;
@@ -149,7 +150,7 @@ TEST(WrapUp, PassedSelfCheckShowsTheAreaOnEveryPass) {
     host.run([&](screen::Facility& io) {
         solver::Program program(io);
         auto& s = program.state();
-        s.display_factor = 10000;
+        s.display_factor = solver::kDisplayFactor;
         s.a = 3;
         s.b = 4;
         s.c = 5;
