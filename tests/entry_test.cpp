@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
+#include "session.h"
 #include "solver.h"
 #include "test_names.h"
 
@@ -299,8 +301,13 @@ TEST(Entry, StopRequestDuringAnEntryEndsAtOnce) {
     }),
               0);
     EXPECT_FALSE(returned);
-    EXPECT_EQ(host.row_trimmed(4), "Side b? 4");
-    EXPECT_EQ(host.row_trimmed(5), "") << "nothing more is printed";
+    // Nothing more is printed.
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 3
+Side b? 4
+)"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 
@@ -161,7 +162,17 @@ TEST(ErrorReportSession, RightAngleThroughTheArcSine) {
         EXPECT_FALSE(host.stopped_for_want_of_keys());
         EXPECT_EQ(host.script_finished(), yes) << "Yes goes on to the prompt and its answer";
         if (!yes) {
-            EXPECT_EQ(host.row_trimmed(21), "") << "nothing more after No";
+            // Nothing more after No.
+            EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 7
+Side b? 25
+Side c? 24
+All sides are known. You can solve the 3 angles!
+
+Angle A is: 16.2602 °
+)"));
         }
     }
 }
