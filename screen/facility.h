@@ -83,7 +83,8 @@ public:
             statement_check(statement);
     }
     void statement_check(unsigned statement);
-    // A stop was requested, or the program's thread has already stopped.
+    // A stop was requested, or the program's thread has stopped (which that thread itself
+    // never sees).
     bool ending() const {
         const RunState state = run_state_.load();
         return state == RunState::Ending || state == RunState::Stopped;
@@ -91,8 +92,8 @@ public:
     [[noreturn]] void stop_program_thread();
     [[noreturn]] void end_program_with_prompt();
 
-    // Runs the program routine on the calling thread until it stops; returns the
-    // process exit code (always 0).
+    // Runs the program routine on the calling thread until it stops, then moves the run
+    // state to Stopped; returns the process exit code (always 0).
     int run_program(const std::function<void(Facility&)>& routine);
 
     // ---- Window side: any thread ----
@@ -105,7 +106,8 @@ public:
     void request_stop();
 
     bool paused() const { return run_state_.load() == RunState::Paused; }
-    // The facility acts on a stop request at once: it is the ending.
+    // The facility acts on a stop request at once: it is the ending. Once the program's
+    // thread has stopped this holds however the thread ended.
     bool stop_requested() const { return ending(); }
     // The program's thread has left the program routine.
     bool program_stopped() const { return run_state_.load() == RunState::Stopped; }
