@@ -2,22 +2,43 @@
 // the program's thread and the error report.
 #include "facility.h"
 
+#include <cstdint>
 #include <new>
 
 namespace screen {
 
+namespace {
+
+// A full-screen request as one word: the mode in the low 32 bits, the smoothing above.
+constexpr std::uint64_t packed(FullScreenRequest request) {
+    return std::uint64_t{static_cast<std::uint32_t>(request.mode)} |
+           std::uint64_t{request.smoothing} << 32;
+}
+
+constexpr FullScreenRequest unpacked(std::uint64_t word) {
+    return {static_cast<std::int32_t>(static_cast<std::uint32_t>(word)), (word >> 32 & 1) != 0};
+}
+
+static_assert(unpacked(packed({-1, true})) == FullScreenRequest{-1, true});
+static_assert(unpacked(packed({12, false})) == FullScreenRequest{12, false});
+
+}  // namespace
+
 Facility::Facility(Host& host, std::string program_name)
-    : host_(host), program_name_(std::move(program_name)), screen_(ScreenState::fresh(kTextMode)) {}
+    : host_(host),
+      program_name_(std::move(program_name)),
+      screen_(ScreenState::fresh(kTextMode)),
+      full_screen_request_(packed({-1, false})) {}
 
 void Facility::set_full_screen(int mode, bool smoothing) {
     if (error_pending())
         return;
-    full_screen_request_.store(FullScreenRequest{mode, smoothing});
+    full_screen_request_.store(packed({mode, smoothing}));
     host_.screen_changed();
 }
 
 std::optional<FullScreenRequest> Facility::full_screen_request() const {
-    const FullScreenRequest request = full_screen_request_.load();
+    const FullScreenRequest request = unpacked(full_screen_request_.load());
     if (request.mode < 0)
         return std::nullopt;
     return request;

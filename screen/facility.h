@@ -148,10 +148,9 @@ private:
     std::atomic<bool> event_pending_{false};
     std::atomic<int> pending_error_{0};
     std::atomic<RunState> run_state_{RunState::Going};
-    // One value, so that the window never reads the mode of one request with the
-    // smoothing of another; the mode is -1 until the program asks.
-    std::atomic<FullScreenRequest> full_screen_request_{FullScreenRequest{-1, false}};
-    static_assert(std::atomic<FullScreenRequest>::is_always_lock_free);
+    // The request packed into one word, so that the window never reads the mode of one
+    // request with the smoothing of another; the mode is -1 until the program asks.
+    std::atomic<std::uint64_t> full_screen_request_;
 };
 
 template <typename Edit>
