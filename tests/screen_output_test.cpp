@@ -222,6 +222,19 @@ TEST_F(ScreenOutput, ANewVersionOnlyWhenTheScreenChanged) {
     }
 }
 
+// The window reads the request as one value: none until the program asks, then the
+// mode and the smoothing of the latest request together.
+TEST_F(ScreenOutput, FullScreenRequestReadsBackWhole) {
+    EXPECT_FALSE(f.full_screen_request().has_value());
+    for (const screen::FullScreenRequest request :
+         {screen::FullScreenRequest{0, true}, screen::FullScreenRequest{1, false},
+          screen::FullScreenRequest{0, false}}) {
+        f.set_full_screen(request.mode, request.smoothing);
+        ASSERT_TRUE(f.full_screen_request().has_value());
+        EXPECT_EQ(*f.full_screen_request(), request) << request.mode << " " << request.smoothing;
+    }
+}
+
 TEST_F(ScreenOutput, BellPausesAQuarterSecondOnTheVirtualClock) {
     const auto start = host.elapsed_ms();
     f.print_text("a\ab\a", false);
