@@ -128,13 +128,13 @@ std::optional<std::uint8_t> control_byte(SDL_Keycode code) {
     switch (code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 13;
+            return screen::control::kEnter;
         case SDLK_BACKSPACE:
-            return 8;
+            return screen::control::kBackspace;
         case SDLK_TAB:
-            return 9;
+            return screen::control::kTab;
         case SDLK_ESCAPE:
-            return 27;
+            return screen::control::kEscape;
         default:
             return std::nullopt;
     }
@@ -148,16 +148,16 @@ std::optional<std::uint8_t> control_combination(SDL_Keycode code) {
         return static_cast<std::uint8_t>(code - SDLK_a + 1);
     switch (code) {
         case SDLK_LEFTBRACKET:
-            return 27;
+            return screen::control::kEscape;
         case SDLK_BACKSLASH:
-            return 28;
+            return screen::control::kCursorRight;
         case SDLK_RIGHTBRACKET:
-            return 29;
+            return screen::control::kCursorLeft;
         case SDLK_6:
-            return 30;
+            return screen::control::kCursorUp;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 10;  // Ctrl+Enter is a line feed on a PC
+            return screen::control::kLineFeed;  // Ctrl+Enter is a line feed on a PC
         default:
             return std::nullopt;
     }

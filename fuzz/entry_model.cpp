@@ -12,12 +12,12 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-NumericModel refused() { return {Verdict::refused, 0}; }
+NumericModel refused() { return {Verdict::Refused, 0}; }
 
 // "&" forms: the digits as an unsigned 64-bit number.
 NumericModel ampersand_field(std::string_view field) {
     if (field.size() == 1)
-        return {Verdict::accepted, 0};
+        return {Verdict::Accepted, 0};
     const char kind = field[1];
     int base = 0;
     std::size_t max_digits = 0;
@@ -47,7 +47,7 @@ NumericModel ampersand_field(std::string_view field) {
     }
     if (base == 8 && digits.size() == 22 && digits[0] > '1')
         return refused();
-    return {Verdict::accepted, static_cast<double>(value)};
+    return {Verdict::Accepted, static_cast<double>(value)};
 }
 
 // Compares digits one by one with a reference over as many as both have: <0, 0, >0.
@@ -77,7 +77,7 @@ std::optional<std::string> model_single_field(std::string_view text) {
 
 NumericModel model_numeric_field(std::string_view field) {
     if (field.empty())
-        return {Verdict::accepted, 0};
+        return {Verdict::Accepted, 0};
     if (field[0] == '&')
         return ampersand_field(field);
 
@@ -189,7 +189,7 @@ NumericModel model_numeric_field(std::string_view field) {
     // double is that largest one, not an infinity.
     if (std::isinf(value))
         value = std::copysign(std::numeric_limits<double>::max(), value);
-    return {open_question ? Verdict::either : Verdict::accepted, value};
+    return {open_question ? Verdict::Either : Verdict::Accepted, value};
 }
 
 }  // namespace fuzz

@@ -10,14 +10,14 @@ namespace fuzz {
 // The field of an entry text without its quotes, or nothing when the text is refused.
 std::optional<std::string> model_single_field(std::string_view text);
 
-enum class Verdict { accepted, refused, either };
+enum class Verdict { Accepted, Refused, Either };
 
 struct NumericModel {
-    Verdict verdict = Verdict::refused;
+    Verdict verdict = Verdict::Refused;
     double value = 0;  // when accepted
 };
 
-// The verdict on a field for a double target and its value. `either` marks the few
+// The verdict on a field for a double target and its value. `Either` marks the few
 // texts the rules leave open (a lone 0 fraction after more than 16 integer digits).
 NumericModel model_numeric_field(std::string_view field);
 

@@ -56,11 +56,11 @@ bool grammar_accepts(bool text_target, const std::string& text) {
         return true;
     const auto value = screen::numeric_field_value(*field);
     const auto model = fuzz::model_numeric_field(*field);
-    if (model.verdict != fuzz::Verdict::either)
-        FUZZ_CHECK(value.has_value() == (model.verdict == fuzz::Verdict::accepted),
+    if (model.verdict != fuzz::Verdict::Either)
+        FUZZ_CHECK(value.has_value() == (model.verdict == fuzz::Verdict::Accepted),
                    "field [%s] is %s, the rules say %s", std::string(*field).c_str(),
                    value ? "accepted" : "refused", value ? "refused" : "accepted");
-    if (value && model.verdict != fuzz::Verdict::refused)
+    if (value && model.verdict != fuzz::Verdict::Refused)
         FUZZ_CHECK(*value == model.value, "field [%s] has the value %.17g, expected %.17g",
                    std::string(*field).c_str(), *value, model.value);
     return value.has_value();
@@ -143,7 +143,7 @@ void check_target(const EntryModel& model, const Target& target) {
                    model.text.c_str());
     } else {
         const auto value = fuzz::model_numeric_field(*field);
-        FUZZ_CHECK(value.verdict != fuzz::Verdict::refused && target.number == value.value,
+        FUZZ_CHECK(value.verdict != fuzz::Verdict::Refused && target.number == value.value,
                    "number target %.17g, entry text [%s]", target.number, model.text.c_str());
     }
 }

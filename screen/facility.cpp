@@ -2,27 +2,46 @@
 // the program's thread and the error report.
 #include "facility.h"
 
+#include <cstdint>
 #include <new>
 
 namespace screen {
 
+namespace {
+
+// A full-screen request as one word: the mode in the low 32 bits, the smoothing above.
+constexpr std::uint64_t packed(FullScreenRequest request) {
+    return std::uint64_t{static_cast<std::uint32_t>(request.mode)} |
+           std::uint64_t{request.smoothing} << 32;
+}
+
+constexpr FullScreenRequest unpacked(std::uint64_t word) {
+    return {static_cast<std::int32_t>(static_cast<std::uint32_t>(word)), (word >> 32 & 1) != 0};
+}
+
+static_assert(unpacked(packed({-1, true})) == FullScreenRequest{-1, true});
+static_assert(unpacked(packed({12, false})) == FullScreenRequest{12, false});
+
+}  // namespace
+
 Facility::Facility(Host& host, std::string program_name)
-    : host_(host), program_name_(std::move(program_name)), screen_(ScreenState::fresh(kTextMode)) {}
+    : host_(host),
+      program_name_(std::move(program_name)),
+      screen_(ScreenState::fresh(kTextMode)),
+      full_screen_request_(packed({-1, false})) {}
 
 void Facility::set_full_screen(int mode, bool smoothing) {
     if (error_pending())
         return;
-    // The smoothing before the mode, which the window reads first.
-    full_screen_smoothing_.store(smoothing);
-    full_screen_mode_.store(mode);
+    full_screen_request_.store(packed({mode, smoothing}));
     host_.screen_changed();
 }
 
 std::optional<FullScreenRequest> Facility::full_screen_request() const {
-    const int mode = full_screen_mode_.load();
-    if (mode < 0)
+    const FullScreenRequest request = unpacked(full_screen_request_.load());
+    if (request.mode < 0)
         return std::nullopt;
-    return FullScreenRequest{mode, full_screen_smoothing_.load()};
+    return request;
 }
 
 void Facility::raise_error(int code) {
@@ -46,8 +65,8 @@ void Facility::statement_check(unsigned statement) {
         statement_observer_(statement);
     else
         event_pending_.store(false);
-    for (RunState state = run_state_.load(); state != RunState::going; state = run_state_.load()) {
-        if (state == RunState::ending)
+    for (RunState state = run_state_.load(); state != RunState::Going; state = run_state_.load()) {
+        if (state != RunState::Paused)
             stop_program_thread();
         host_.sleep_ms(10);
     }
@@ -89,7 +108,7 @@ int Facility::run_program(const std::function<void(Facility&)>& routine) {
     } catch (const std::bad_alloc&) {
         host_.show_critical_error("Critical Error #7", "Out of memory");
     }
-    program_stopped_.store(true);
+    change_run_state(RunEvent::ThreadEnded);
     host_.screen_changed();
     return 0;
 }
@@ -104,7 +123,7 @@ RunState Facility::change_run_state(RunEvent event) {
 
 void Facility::key_pressed(Key key) {
     // The key that ends a pause is not passed on.
-    if (change_run_state(RunEvent::key) == RunState::paused)
+    if (change_run_state(RunEvent::Key) == RunState::Paused)
         return;
     std::lock_guard lock(key_mutex_);
     if (static_cast<int>(keys_.size()) < kKeyBufferCapacity)
@@ -112,14 +131,14 @@ void Facility::key_pressed(Key key) {
 }
 
 void Facility::pause_pressed() {
-    change_run_state(RunEvent::pause_key);
+    change_run_state(RunEvent::PauseKey);
     event_pending_.store(true);
 }
 
 void Facility::request_stop() {
     // The facility acts on a stop request at once: the program's thread stops at its
     // next statement boundary or when its open entry returns.
-    change_run_state(RunEvent::stop_request);
+    change_run_state(RunEvent::StopRequest);
     event_pending_.store(true);
 }
 
@@ -140,11 +159,6 @@ std::size_t Facility::keys_waiting() const {
 ScreenState Facility::snapshot() const {
     std::lock_guard lock(screen_mutex_);
     return screen_;
-}
-
-void Facility::changed_locked() {
-    screen_version_.fetch_add(1);
-    host_.screen_changed();
 }
 
 }  // namespace screen

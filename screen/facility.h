@@ -96,12 +96,17 @@ public:
     // program's thread. Set before the program starts. The event flag then stays set,
     // so boundaries cost the same as before for a facility without an observer.
     void observe_statements(std::function<void(unsigned)> observer);
-    bool ending() const { return run_state_.load() == RunState::ending; }
+    // A stop was requested, or the program's thread has stopped (which that thread itself
+    // never sees).
+    bool ending() const {
+        const RunState state = run_state_.load();
+        return state == RunState::Ending || state == RunState::Stopped;
+    }
     [[noreturn]] void stop_program_thread();
     [[noreturn]] void end_program_with_prompt();
 
-    // Runs the program routine on the calling thread until it stops; returns the
-    // process exit code (always 0).
+    // Runs the program routine on the calling thread until it stops, then moves the run
+    // state to Stopped; returns the process exit code (always 0).
     int run_program(const std::function<void(Facility&)>& routine);
 
     // ---- Window side: any thread ----
@@ -113,10 +118,12 @@ public:
     // Closing the window, Alt+F4, Ctrl+Break, Ctrl+Scroll Lock, and the program's own ends.
     void request_stop();
 
-    bool paused() const { return run_state_.load() == RunState::paused; }
-    // The facility acts on a stop request at once: it is the ending.
+    bool paused() const { return run_state_.load() == RunState::Paused; }
+    // The facility acts on a stop request at once: it is the ending. Once the program's
+    // thread has stopped this holds however the thread ended.
     bool stop_requested() const { return ending(); }
-    bool program_stopped() const { return program_stopped_.load(); }
+    // The program's thread has left the program routine.
+    bool program_stopped() const { return run_state_.load() == RunState::Stopped; }
     std::optional<FullScreenRequest> full_screen_request() const;
 
     // A consistent copy of the current screen (never a half-made one).
@@ -135,8 +142,6 @@ private:
     // cursor's blink on each). An edit that returns nothing counts as a change.
     template <typename Edit>
     void edit_screen(Edit&& edit);
-    // The caller holds screen_mutex_.
-    void changed_locked();
     // Moves the run state by the event; gives the state it found.
     RunState change_run_state(RunEvent event);
     template <typename Target>
@@ -156,26 +161,31 @@ private:
     std::function<void(unsigned)> statement_observer_;
     std::atomic<bool> event_pending_{false};
     std::atomic<int> pending_error_{0};
-    std::atomic<RunState> run_state_{RunState::going};
-    std::atomic<bool> program_stopped_{false};
-    std::atomic<int> full_screen_mode_{-1};  // -1 until the program asks
-    std::atomic<bool> full_screen_smoothing_{false};
+    std::atomic<RunState> run_state_{RunState::Going};
+    // The request packed into one word, so that the window never reads the mode of one
+    // request with the smoothing of another; the mode is -1 until the program asks.
+    std::atomic<std::uint64_t> full_screen_request_;
 };
 
 template <typename Edit>
 void Facility::edit_screen(Edit&& edit) {
     if (error_pending())
         return;
-    std::lock_guard lock(screen_mutex_);
-    edit::Outcome outcome = edit::Outcome::changed;
-    if constexpr (std::is_void_v<std::invoke_result_t<Edit&, ScreenState&>>)
-        edit(screen_);
-    else
-        outcome = edit(screen_);
-    if (outcome == edit::Outcome::refused)
+    edit::Outcome outcome = edit::Outcome::Changed;
+    {
+        std::lock_guard lock(screen_mutex_);
+        if constexpr (std::is_void_v<std::invoke_result_t<Edit&, ScreenState&>>)
+            edit(screen_);
+        else
+            outcome = edit(screen_);
+        if (outcome == edit::Outcome::Changed)
+            screen_version_.fetch_add(1);
+    }
+    // The host hears of the change with the lock released, so that it may read the screen.
+    if (outcome == edit::Outcome::Refused)
         raise_error(kErrorIllegalFunctionCall);
-    else if (outcome == edit::Outcome::changed)
-        changed_locked();
+    else if (outcome == edit::Outcome::Changed)
+        host_.screen_changed();
 }
 
 // True when both texts have the same length and the same bytes.

@@ -45,7 +45,7 @@ Outcome set_viewport(ScreenState& screen, int x1, int y1, int x2, int y2, std::o
                      std::optional<int> border) {
     if (screen.mode != kGraphicsMode || !on_screen(x1, y1) || !on_screen(x2, y2) ||
         (fill && !is_colour(*fill)) || (border && !is_colour(*border)))
-        return Outcome::refused;
+        return Outcome::Refused;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -67,12 +67,12 @@ Outcome set_viewport(ScreenState& screen, int x1, int y1, int x2, int y2, std::o
             plot_if_on_screen(screen, x2 + 1, y, *border);
         }
     }
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 Outcome draw_line(ScreenState& screen, float x1, float y1, float x2, float y2, int colour) {
     if (screen.mode != kGraphicsMode || !is_colour(colour))
-        return Outcome::refused;
+        return Outcome::Refused;
     const Viewport clip =
         screen.viewport.value_or(Viewport{0, 0, kPixelWidth - 1, kGraphicsPixelHeight - 1});
 
@@ -101,7 +101,7 @@ Outcome draw_line(ScreenState& screen, float x1, float y1, float x2, float y2, i
             screen.pixel(static_cast<int>(x), static_cast<int>(y)) =
                 static_cast<std::uint8_t>(colour);
     }
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 }  // namespace edit

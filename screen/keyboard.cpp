@@ -100,31 +100,32 @@ void Facility::read_input_line_impl(Target& target) {
 
         const std::uint8_t byte = key->byte;
         switch (byte) {
-            case 13:
+            case control::kEnter:
                 print_text("", true);
                 edit_screen([&](ScreenState& s) { s.cursor_visible = cursor_was_visible; });
                 return;
-            case 8:
+            case control::kBackspace:
                 if (!text.empty()) {
                     text.pop_back();
                     store_entry_value(text, target);
                     redraw();
                 }
                 break;
-            case 9:
+            case control::kTab:
                 for (std::size_t blanks = 8 - text.size() % 8; blanks > 0; --blanks)
                     type_byte(' ');
                 break;
-            case 7:
+            case control::kBell:
                 print_text("\a", false);
                 break;
-            case 10:
-            case 11:
-            case 12:
-            case 28:
-            case 29:
-            case 30:
-            case 31:
+            // The codes that would move the cursor or clear the screen do nothing here.
+            case control::kLineFeed:
+            case control::kCursorHome:
+            case control::kClearScreen:
+            case control::kCursorRight:
+            case control::kCursorLeft:
+            case control::kCursorUp:
+            case control::kCursorDown:
                 break;
             default:
                 type_byte(byte);

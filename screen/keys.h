@@ -20,6 +20,23 @@ struct Key {
     }
 };
 
+// The control bytes that the keyboard types and that printing acts on.
+namespace control {
+inline constexpr std::uint8_t kBell = 7;          // Ctrl+G
+inline constexpr std::uint8_t kBackspace = 8;     // Backspace, Ctrl+H
+inline constexpr std::uint8_t kTab = 9;           // Tab, Ctrl+I
+inline constexpr std::uint8_t kLineFeed = 10;     // Ctrl+Enter, Ctrl+J
+inline constexpr std::uint8_t kCursorHome = 11;   // Ctrl+K: to the top row of the view
+inline constexpr std::uint8_t kClearScreen = 12;  // Ctrl+L
+inline constexpr std::uint8_t kEnter = 13;        // Enter, Ctrl+M
+inline constexpr std::uint8_t kEscape = 27;       // Esc, Ctrl+[
+// The other cursor codes; Ctrl+\, Ctrl+] and Ctrl+6 type the first three.
+inline constexpr std::uint8_t kCursorRight = 28;
+inline constexpr std::uint8_t kCursorLeft = 29;
+inline constexpr std::uint8_t kCursorUp = 30;
+inline constexpr std::uint8_t kCursorDown = 31;
+}  // namespace control
+
 // PC scan codes of the special keys.
 namespace scan {
 inline constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68

@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "font.h"
+#include "keys.h"
 #include "screen_edit.h"
 
 namespace screen::edit {
 
 namespace {
-
-constexpr std::uint8_t kBell = 7;
 
 bool in_view(const ScreenState& s) { return s.row >= s.view_top && s.row <= s.view_bottom; }
 
@@ -52,14 +51,14 @@ void scroll_view(ScreenState& s) {
     }
 }
 
-// The cursor codes 11 and 28-31: they move the cursor and never scroll.
+// The cursor codes: they move the cursor and never scroll.
 void move_for_code(ScreenState& s, std::uint8_t code) {
     switch (code) {
-        case 11:
+        case control::kCursorHome:
             s.row = s.view_top;
             s.column = 1;
             break;
-        case 28:
+        case control::kCursorRight:
             if (s.column < kColumns) {
                 ++s.column;
             } else if (s.row < s.view_bottom) {
@@ -67,7 +66,7 @@ void move_for_code(ScreenState& s, std::uint8_t code) {
                 s.column = 1;
             }
             break;
-        case 29:
+        case control::kCursorLeft:
             if (s.column > 1) {
                 --s.column;
             } else if (s.row > s.view_top && s.row <= s.view_bottom) {
@@ -75,11 +74,11 @@ void move_for_code(ScreenState& s, std::uint8_t code) {
                 s.column = kColumns;
             }
             break;
-        case 30:
+        case control::kCursorUp:
             if (in_view(s) && s.row > s.view_top)
                 --s.row;
             break;
-        case 31:
+        case control::kCursorDown:
             if (in_view(s) && s.row < s.view_bottom)
                 ++s.row;
             break;
@@ -103,9 +102,9 @@ void line_break(ScreenState& s) {
 Outcome wrap_if_not_fitting(ScreenState& s, std::string_view text) {
     const auto length = static_cast<long>(text.size());
     if (s.pending_wrap || s.column == 1 || s.column + length - 1 <= kColumns)
-        return Outcome::unchanged;
+        return Outcome::Unchanged;
     line_break(s);
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 std::optional<std::string_view> print_up_to_bell(ScreenState& s, std::string_view text,
@@ -144,9 +143,9 @@ std::optional<std::string_view> print_up_to_bell(ScreenState& s, std::string_vie
         };
 
         switch (byte) {
-            case kBell:
+            case control::kBell:
                 return text.substr(i + 1);
-            case 9: {
+            case control::kTab: {
                 // Blanks through the next column that is a multiple of 8; the last
                 // column is one, so a tab never runs past it.
                 int column = 0;
@@ -156,18 +155,18 @@ std::optional<std::string_view> print_up_to_bell(ScreenState& s, std::string_vie
                 } while (column % 8 != 0);
                 break;
             }
-            case 10:
-            case 13:
+            case control::kLineFeed:
+            case control::kEnter:
                 line_break(s);
                 break;
-            case 12:
+            case control::kClearScreen:
                 clear_screen(s);
                 break;
-            case 11:
-            case 28:
-            case 29:
-            case 30:
-            case 31:
+            case control::kCursorHome:
+            case control::kCursorRight:
+            case control::kCursorLeft:
+            case control::kCursorUp:
+            case control::kCursorDown:
                 move_for_code(s, byte);
                 break;
             default:

@@ -14,39 +14,39 @@ int highest_foreground(const ScreenState& s) { return s.mode == kGraphicsMode ? 
 
 Outcome set_text_colour(ScreenState& s, int foreground) {
     if (foreground < 0 || foreground > highest_foreground(s))
-        return Outcome::refused;
+        return Outcome::Refused;
     s.foreground = foreground;
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 Outcome set_text_colour(ScreenState& s, int foreground, int background) {
     if (foreground < 0 || foreground > highest_foreground(s) || background < 0 || background > 15)
-        return Outcome::refused;
+        return Outcome::Refused;
     s.foreground = foreground;
     // A text cell has three background bits, so 8-15 fold onto 0-7.
     s.background = s.mode == kGraphicsMode ? background : background & 7;
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 Outcome move_cursor(ScreenState& s, int row, int column) {
     const bool in_view = row >= s.view_top && row <= s.view_bottom;
     if ((!in_view && row != s.rows()) || column < 1 || column > kColumns)
-        return Outcome::refused;
+        return Outcome::Refused;
     s.row = row;
     s.column = column;
     s.pending_wrap = false;
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 Outcome set_text_view(ScreenState& s, int top, int bottom) {
     if (top < 1 || top > bottom || bottom > s.rows())
-        return Outcome::refused;
+        return Outcome::Refused;
     s.view_top = top;
     s.view_bottom = bottom;
     s.row = top;
     s.column = 1;
     s.pending_wrap = false;
-    return Outcome::changed;
+    return Outcome::Changed;
 }
 
 void clear_screen(ScreenState& s) {

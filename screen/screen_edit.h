@@ -10,7 +10,7 @@
 namespace screen::edit {
 
 // What an edit did. A refused edit changed nothing; an unchanged one had nothing to do.
-enum class Outcome { changed, unchanged, refused };
+enum class Outcome { Changed, Unchanged, Refused };
 
 // ---- Colours, the cursor, the view rows and clearing ----
 

@@ -50,7 +50,7 @@ void Program::run() {
 
     io_.set_full_screen(0, false);
     io_.boundary(9);
-    s_.display_factor = 10000;
+    s_.display_factor = kDisplayFactor;
     io_.boundary(18);
 
     Section section = Section::Restart;

@@ -11,6 +11,9 @@ enum class SolveCase : int { ThreeSides = 1, OneSide = 2, TwoSides = 3 };
 // `solve_case` keeps the case in single precision; it is set and compared as this value.
 constexpr float held_as_single(SolveCase solve_case) { return static_cast<float>(solve_case); }
 
+// The display factor that the start of the program sets: values show cut to four decimals.
+inline constexpr std::int16_t kDisplayFactor = 10000;
+
 struct TriangleState {
     std::int16_t display_factor = 0;
     float origin_x = 0;

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
+#include "session.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -267,7 +270,7 @@ TEST_P(EntryOutcome, RowsTextsColoursAndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryOutcome, testing::ValuesIn(entry_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Entry, ThreeSidesAskNoAngleAndLeaveTheCursorOnRowSix) {
     headless::HeadlessHost host;
@@ -298,8 +301,13 @@ TEST(Entry, StopRequestDuringAnEntryEndsAtOnce) {
     }),
               0);
     EXPECT_FALSE(returned);
-    EXPECT_EQ(host.row_trimmed(4), "Side b? 4");
-    EXPECT_EQ(host.row_trimmed(5), "") << "nothing more is printed";
+    // Nothing more is printed.
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 3
+Side b? 4
+)"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 
@@ -33,12 +34,14 @@ TEST_P(ErrorReport, NamesTheStatementAndGoesOnOrEnds) {
     headless::HeadlessHost host;
     host.answer_errors({yes});
     bool went_on = false;
+    bool stop_requested_on_return = false;
     std::size_t reports_when_returned = 0;
     const int exit_code = host.run([&](screen::Facility& io) {
         solver::Program program(io);
-        program.state().display_factor = 10000;
+        program.state().display_factor = solver::kDisplayFactor;
         c.failing_statement(program, io);
         reports_when_returned = host.error_reports().size();
+        stop_requested_on_return = io.stop_requested();
         io.boundary(9999);  // a later statement sees nothing more
         went_on = true;
     });
@@ -49,8 +52,9 @@ TEST_P(ErrorReport, NamesTheStatementAndGoesOnOrEnds) {
     EXPECT_EQ(report.message, "Line: " + std::to_string(c.statement) + " (in main module)\n" +
                                   kIllegal + "\nContinue?");
     EXPECT_EQ(went_on, yes);
-    EXPECT_EQ(host.facility().stop_requested(), !yes);
+    EXPECT_TRUE(host.facility().program_stopped());
     if (yes) {
+        EXPECT_FALSE(stop_requested_on_return);
         EXPECT_EQ(reports_when_returned, 1u) << "reported at the end of its own statement";
         EXPECT_EQ(host.facility().pending_error(), 0);
     }
@@ -158,7 +162,17 @@ TEST(ErrorReportSession, RightAngleThroughTheArcSine) {
         EXPECT_FALSE(host.stopped_for_want_of_keys());
         EXPECT_EQ(host.script_finished(), yes) << "Yes goes on to the prompt and its answer";
         if (!yes) {
-            EXPECT_EQ(host.row_trimmed(21), "") << "nothing more after No";
+            // Nothing more after No.
+            EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 7
+Side b? 25
+Side c? 24
+All sides are known. You can solve the 3 angles!
+
+Angle A is: 16.2602 °
+)"));
         }
     }
 }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -80,6 +82,18 @@ WholeScreenCase solved(const char* name, const Fields& fields, const std::string
 
 void PrintTo(const WholeScreenCase& c, std::ostream* os) { *os << c.name; }
 
+// The rows named, as screen_text::shown() gives a screen: one line per row up to the last
+// named one, each row not named empty.
+std::string picture_of(const std::map<int, std::string>& rows) {
+    std::string picture;
+    const int last_row = rows.empty() ? 0 : rows.rbegin()->first;
+    for (int row = 1; row <= last_row; ++row) {
+        const auto named = rows.find(row);
+        picture += (named == rows.end() ? "" : named->second) + "\n";
+    }
+    return picture;
+}
+
 const std::string kOneSideGood = "One side and at least 2 angles are defined. Good!";
 const std::string kTwoSidesGood = "Two sides and one angle are defined. Well done!";
 
@@ -106,9 +120,7 @@ TEST_P(WholeScreen, AtThePrompt) {
     if (t.area)
         expected[3] = from_column(expected[3], 45, std::string("Triangle area is:") + t.area);
     expected[21] = kWrapUpPrompt;
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(host.row_trimmed(row), expected.contains(row) ? expected[row] : "")
-            << "row " << row;
+    EXPECT_EQ(screen_text::shown(host.screen()), picture_of(expected));
 
     std::vector<Spot> colours = t.colours;
     for (int row : {1, 2})
@@ -147,6 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                {angle_line("Angle B is: 31.3064"), angle_line("Angle C is: 28.6935"),
                 "Side c is: 2.772"},
                " 5.773502", " 3.6009")),
-    solving::ByName());
+    test_names::ByName());
 
 }  // namespace

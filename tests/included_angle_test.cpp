@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Side a is: .0999", angle_line("Angle B is: 60"), angle_line("Angle C is: 60")},
                    thrice(" .11547"),
                    true}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(IncludedAngle, LawOfCosinesToTheLastBit) {
     const solving::Outcome out =
@@ -141,12 +143,29 @@ TEST(IncludedAngleSession, TypedEntryIsSolved) {
     session::pass_title_screen(host);
     host.enter("").enter("5").enter("8").enter("60").enter("").enter("");
     EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(10), "Two sides and one angle are defined. Well done!");
-    EXPECT_EQ(host.row_trimmed(12), "Side a is: 6.9999");
-    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle B is: 38.2132"));
-    EXPECT_EQ(host.row_trimmed(14), angle_line("Angle C is: 81.7867"));
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
-    EXPECT_EQ(host.row_trimmed(3).substr(44, 17), "Triangle area is:");
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a?                                     Triangle area is: 17.3205
+Side b? 5
+Side c? 8
+Angle A(deg)? 60
+Angle B(deg)?
+Angle C(deg)?
+
+Two sides and one angle are defined. Well done!
+
+Side a is: 6.9999
+Angle B is: 38.2132 °
+Angle C is: 81.7867 °
+
+Self control using the sine theorem:
+a/sin(A) = 8.082903
+b/sin(B) = 8.082903
+c/sin(C) = 8.082903                  Self control PASSED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
 }
 
 TEST(IncludedAngleSession, ErrorPastTheArcSineAndYesGoesOn) {
@@ -157,11 +176,30 @@ TEST(IncludedAngleSession, ErrorPastTheArcSineAndYesGoesOn) {
     EXPECT_EQ(host.run(), 0);
     ASSERT_EQ(host.error_reports().size(), 1u);
     EXPECT_EQ(host.error_reports()[0].message, solving::illegal_function_call_at(609));
-    EXPECT_EQ(host.row_trimmed(12), "Side a is: 5.1961");
-    EXPECT_EQ(host.row_trimmed(13), angle_line("Angle B is: 90"));
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control FAILED!");
     // A failed check: no area on row 3.
-    EXPECT_LT(host.row_trimmed(3).size(), 44u);
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a?
+Side b? 6
+Side c? 3
+Angle A(deg)? 60
+Angle B(deg)?
+Angle C(deg)?
+
+Two sides and one angle are defined. Well done!
+
+Side a is: 5.1961
+Angle B is: 90 °
+Angle C is: 30 °
+
+Self control using the sine theorem:
+a/sin(A) = 5.999999
+b/sin(B) = 6
+c/sin(C) = 5.999999                  Self control FAILED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
 }
 
 }  // namespace

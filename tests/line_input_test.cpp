@@ -6,6 +6,7 @@
 
 #include "headless_host.h"
 #include "screen_text.h"
+#include "test_names.h"
 #include "yielding_host.h"
 
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "b",
                               "ab", "ab"},
                     TextEntry{"low_byte_and_degree_sign", "\x01\xf8", "\x01\xf8", "\x01\xf8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST(LineInput, SpecialKeysDoNothing) {
     HeadlessHost host;

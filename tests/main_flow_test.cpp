@@ -59,7 +59,7 @@ TEST(Start, SetsTheFloatingPointEnvironmentAndTheState) {
 #if defined(__i386__) || defined(__x86_64__)
     EXPECT_EQ(control_word & 0x0f3f, _FPU_EXTENDED | _FPU_RC_NEAREST | 0x3f);
 #endif
-    EXPECT_EQ(display_factor, 10000);
+    EXPECT_EQ(display_factor, solver::kDisplayFactor);
     EXPECT_EQ(leftover, 0) << "the state starts from zero";
     const auto request = host.facility().full_screen_request();
     ASSERT_TRUE(request.has_value());

@@ -13,10 +13,8 @@
 
 namespace {
 
+using solver::kDisplayFactor;
 using solver::Rounding;
-
-// What the program's state holds as its display factor.
-constexpr std::int16_t kDisplayFactor = 10000;
 
 struct CutCase {
     double value;

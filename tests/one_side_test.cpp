@@ -7,9 +7,11 @@
 #include <string>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {kA50, "Side b is: 1", "Side c is: 1.2855"},
                                thrice(" 1.305407"),
                                true}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(OneSide, StateAfterTheSolution) {
     const solving::Outcome recomputed =
@@ -144,14 +146,30 @@ TEST(OneSideSession, TypedEntryIsSolvedAndTheAreaShown) {
     session::pass_title_screen(host);
     host.enter("").enter("5").enter("").enter("").enter("40").enter("60");
     EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(10), "One side and at least 2 angles are defined. Good!");
-    EXPECT_EQ(host.row_trimmed(12), kA80);
-    EXPECT_EQ(host.row_trimmed(13), "Side a is: 7.6604");
-    EXPECT_EQ(host.row_trimmed(14), "Side c is: 6.7364");
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a?                                     Triangle area is: 16.5853
+Side b? 5
+Side c?
+Angle A(deg)?
+Angle B(deg)? 40
+Angle C(deg)? 60
+
+One side and at least 2 angles are defined. Good!
+
+Angle A is: 80 °
+Side a is: 7.6604
+Side c is: 6.7364
+
+Self control using the sine theorem:
+a/sin(A) = 7.778619
+b/sin(B) = 7.778619
+c/sin(C) = 7.778619                  Self control PASSED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
     EXPECT_EQ(host.foreground(13, 1), 7);
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
-    EXPECT_EQ(host.row_trimmed(3).substr(44, 17), "Triangle area is:");
-    EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
 }
 
 TEST(OneSideSession, ThreeTypedAnglesShowTheRecomputedA) {
@@ -159,9 +177,29 @@ TEST(OneSideSession, ThreeTypedAnglesShowTheRecomputedA) {
     session::pass_title_screen(host);
     host.enter("1").enter("").enter("").enter("133.4").enter("7.4").enter("39.2");
     EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(12), kA133);
-    EXPECT_EQ(host.row_trimmed(13), "Side b is: .1772");
-    EXPECT_EQ(host.row_trimmed(14), "Side c is: .8698");
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 1                                   Triangle area is: .056
+Side b?
+Side c?
+Angle A(deg)? 133.4
+Angle B(deg)? 7.4
+Angle C(deg)? 39.2
+
+One side and at least 2 angles are defined. Good!
+
+Angle A is: 133.3999 °
+Side b is: .1772
+Side c is: .8698
+
+Self control using the sine theorem:
+a/sin(A) = 1.376321
+b/sin(B) = 1.376321
+c/sin(C) = 1.376321                  Self control PASSED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
 }
 
 }  // namespace

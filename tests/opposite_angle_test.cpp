@@ -8,9 +8,11 @@
 #include <string>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {angle_line("Angle B is: 89.9999"), angle_line("Angle C is: 0"), "Side c is: 0"},
                    {},
                    std::nullopt}),
-    solving::ByName());
+    test_names::ByName());
 
 struct TooBigCase {
     const char* name;
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         TooBigCase{"block_B_b_c", {.b = 3, .c = 5, .B = 60}, " 36.8698"},
         TooBigCase{"block_C_c_a", {.a = 5, .c = 3, .C = 60}, " 36.8698"},
         TooBigCase{"block_C_c_b", {.b = 5, .c = 3, .C = 60}, " 36.8698"}),
-    solving::ByName());
+    test_names::ByName());
 
 TEST(OppositeAngle, RatiosAndLimitsToTheLastBit) {
     const solving::Outcome below =
@@ -168,13 +170,32 @@ TEST(OppositeAngleSession, TooBigLinesAreRedThenGrey) {
     session::pass_title_screen(host);
     host.enter("1").enter("5").enter("").enter("30").enter("").enter("");
     EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(12), "The entered angle is too big. Triangle is not solveable...");
+    // No self-check and no area line.
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 1
+Side b? 5
+Side c?
+Angle A(deg)? 30
+Angle B(deg)?
+Angle C(deg)?
+
+Two sides and one angle are defined. Well done!
+
+The entered angle is too big. Triangle is not solveable...
+Maximum allowed angle is: 11.5369 °
+
+
+
+
+
+
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
     EXPECT_EQ(host.foreground(12, 1), 4);
-    EXPECT_EQ(host.row_trimmed(13), angle_line("Maximum allowed angle is: 11.5369"));
     EXPECT_EQ(host.foreground(13, 1), 7);
-    EXPECT_EQ(host.row_trimmed(16), "");
-    EXPECT_LT(host.row_trimmed(3).size(), 44u);  // no area line
-    EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
 }
 
 TEST(OppositeAngleSession, TheSameTriangleNamedThreeWays) {

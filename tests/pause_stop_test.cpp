@@ -8,12 +8,13 @@
 #include <thread>
 
 #include "headless_host.h"
+#include "screen_text.h"
+#include "session.h"
 #include "solver.h"
+#include "test_names.h"
 #include "yielding_host.h"
 
 namespace {
-
-const std::string kPrompt = "Do you want to try again, restart or quit the program? (t/r/q) ? ";
 
 void press(headless::HeadlessHost& host, char byte) {
     host.facility().key_pressed(screen::Key::character(static_cast<std::uint8_t>(byte)));
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Pauses, PauseDuringWait,
                          testing::Values(PauseCase{"outlasting_the_wait", 1000, 6000, 6000,
                                                    6000 + 15},
                                          PauseCase{"within_the_wait", 1000, 1500, 2967, 3023}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Pause, ResumingKeyIsNotTakenAsTheAnswer) {
     headless::HeadlessHost host;
@@ -97,14 +98,14 @@ TEST_P(StopDuringWrapUpWait, EndsAtOnceWithNothingMorePrinted) {
               0);
     EXPECT_FALSE(returned);
     EXPECT_LE(host.elapsed_ms(), c.stop_at_ms + 12);
-    EXPECT_EQ(host.row_trimmed(21), "") << "no prompt";
+    EXPECT_EQ(screen_text::shown(host.screen()), "") << "no prompt";
     EXPECT_TRUE(host.facility().program_stopped());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopDuringWrapUpWait,
                          testing::Values(StopCase{"running", 1000, false},
                                          StopCase{"paused", 2000, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST(Stop, DuringTheAnswerEntryEndsAtOnce) {
     headless::HeadlessHost host;
@@ -116,8 +117,30 @@ TEST(Stop, DuringTheAnswerEntryEndsAtOnce) {
         returned = true;
     });
     EXPECT_FALSE(returned);
-    EXPECT_EQ(host.row_trimmed(21), kPrompt + "x") << "no refusal printed";
-    EXPECT_EQ(host.row_trimmed(22), "");
+    // No refusal printed.
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Do you want to try again, restart or quit the program? (t/r/q) ? x
+)"));
 }
 
 // The window's thread pauses, resumes and stops while the program's thread runs through

@@ -14,24 +14,28 @@ using screen::RunState;
 
 const char* name_of(RunState state) {
     switch (state) {
-        case RunState::going:
+        case RunState::Going:
             return "going";
-        case RunState::paused:
+        case RunState::Paused:
             return "paused";
-        case RunState::ending:
+        case RunState::Ending:
             return "ending";
+        case RunState::Stopped:
+            return "stopped";
     }
     return "?";
 }
 
 const char* name_of(RunEvent event) {
     switch (event) {
-        case RunEvent::pause_key:
+        case RunEvent::PauseKey:
             return "pause key";
-        case RunEvent::key:
+        case RunEvent::Key:
             return "key";
-        case RunEvent::stop_request:
+        case RunEvent::StopRequest:
             return "stop request";
+        case RunEvent::ThreadEnded:
+            return "thread ended";
     }
     return "?";
 }
@@ -51,15 +55,22 @@ TEST(RunState, EveryEventFromEveryState) {
         RunState to;
     };
     const std::vector<Case> cases = {
-        {RunState::going, RunEvent::pause_key, RunState::paused},
-        {RunState::going, RunEvent::key, RunState::going},
-        {RunState::going, RunEvent::stop_request, RunState::ending},
-        {RunState::paused, RunEvent::pause_key, RunState::paused},
-        {RunState::paused, RunEvent::key, RunState::going},
-        {RunState::paused, RunEvent::stop_request, RunState::ending},
-        {RunState::ending, RunEvent::pause_key, RunState::ending},
-        {RunState::ending, RunEvent::key, RunState::ending},
-        {RunState::ending, RunEvent::stop_request, RunState::ending},
+        {RunState::Going, RunEvent::PauseKey, RunState::Paused},
+        {RunState::Going, RunEvent::Key, RunState::Going},
+        {RunState::Going, RunEvent::StopRequest, RunState::Ending},
+        {RunState::Going, RunEvent::ThreadEnded, RunState::Stopped},
+        {RunState::Paused, RunEvent::PauseKey, RunState::Paused},
+        {RunState::Paused, RunEvent::Key, RunState::Going},
+        {RunState::Paused, RunEvent::StopRequest, RunState::Ending},
+        {RunState::Paused, RunEvent::ThreadEnded, RunState::Stopped},
+        {RunState::Ending, RunEvent::PauseKey, RunState::Ending},
+        {RunState::Ending, RunEvent::Key, RunState::Ending},
+        {RunState::Ending, RunEvent::StopRequest, RunState::Ending},
+        {RunState::Ending, RunEvent::ThreadEnded, RunState::Stopped},
+        {RunState::Stopped, RunEvent::PauseKey, RunState::Stopped},
+        {RunState::Stopped, RunEvent::Key, RunState::Stopped},
+        {RunState::Stopped, RunEvent::StopRequest, RunState::Stopped},
+        {RunState::Stopped, RunEvent::ThreadEnded, RunState::Stopped},
     };
     for (const auto& c : cases)
         EXPECT_EQ(next_run_state(c.from, c.event), c.to)

@@ -36,7 +36,7 @@ void print(ScreenState& s, std::string_view text, bool line_end) {
 }
 
 void print_at(ScreenState& s, int row, int column, std::string_view text) {
-    ASSERT_EQ(edit::move_cursor(s, row, column), Outcome::changed);
+    ASSERT_EQ(edit::move_cursor(s, row, column), Outcome::Changed);
     print(s, text, false);
 }
 
@@ -139,9 +139,9 @@ TEST(WrapIfNotFitting, BreaksOnlyWhatWouldRunPastTheRow) {
         Outcome outcome;
     };
     const std::vector<Case> cases = {
-        {70, 20, {6, 1}, Outcome::changed},   {61, 20, {5, 61}, Outcome::unchanged},
-        {1, 100, {5, 1}, Outcome::unchanged}, {80, 1, {5, 80}, Outcome::unchanged},
-        {80, 2, {6, 1}, Outcome::changed},
+        {70, 20, {6, 1}, Outcome::Changed},   {61, 20, {5, 61}, Outcome::Unchanged},
+        {1, 100, {5, 1}, Outcome::Unchanged}, {80, 1, {5, 80}, Outcome::Unchanged},
+        {80, 2, {6, 1}, Outcome::Changed},
     };
     ScreenState s = text_screen();
     for (const auto& c : cases) {
@@ -153,7 +153,7 @@ TEST(WrapIfNotFitting, BreaksOnlyWhatWouldRunPastTheRow) {
 
     // A pending wrap breaks the line on the next print instead.
     print_at(s, 5, 1, std::string(80, 'p'));
-    EXPECT_EQ(edit::wrap_if_not_fitting(s, "long enough"), Outcome::unchanged);
+    EXPECT_EQ(edit::wrap_if_not_fitting(s, "long enough"), Outcome::Unchanged);
     EXPECT_EQ(cursor(s), (Cursor{5, 80}));
     print(s, "q", false);
     EXPECT_EQ(cursor(s), (Cursor{6, 2}));
@@ -201,13 +201,13 @@ TEST(Scrolling, GraphicsScreenScrollsSixteenPixelBandsGraphicsIncluded) {
         ScreenState s = graphics_screen();
         // A coloured cell on every row, and a filled box that spans several bands.
         for (int row = 1; row <= 30; ++row) {
-            ASSERT_EQ(edit::set_text_colour(s, row % 15 + 1, row % 16), Outcome::changed);
+            ASSERT_EQ(edit::set_text_colour(s, row % 15 + 1, row % 16), Outcome::Changed);
             print_at(s, row, row, "#");
         }
-        ASSERT_EQ(edit::set_viewport(s, 300, 5, 340, 475, 9, std::nullopt), Outcome::changed);
-        ASSERT_EQ(edit::set_text_colour(s, 7, 3), Outcome::changed);
+        ASSERT_EQ(edit::set_viewport(s, 300, 5, 340, 475, 9, std::nullopt), Outcome::Changed);
+        ASSERT_EQ(edit::set_text_colour(s, 7, 3), Outcome::Changed);
         const ScreenState before = s;
-        ASSERT_EQ(edit::move_cursor(s, start_row, 5), Outcome::changed);
+        ASSERT_EQ(edit::move_cursor(s, start_row, 5), Outcome::Changed);
         edit::line_break(s);
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 640; ++x) {
@@ -370,9 +370,9 @@ TEST(Clear, ClearsAPendingWrap) {
 
 TEST(Clear, GraphicsClearStaysInsideTheViewport) {
     ScreenState s = graphics_screen();
-    ASSERT_EQ(edit::set_viewport(s, 0, 0, 639, 479, 6, std::nullopt), Outcome::changed);
+    ASSERT_EQ(edit::set_viewport(s, 0, 0, 639, 479, 6, std::nullopt), Outcome::Changed);
     ASSERT_EQ(edit::set_viewport(s, 100, 50, 199, 60, std::nullopt, std::nullopt),
-              Outcome::changed);
+              Outcome::Changed);
     edit::clear_screen(s);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) {
@@ -384,7 +384,7 @@ TEST(Clear, GraphicsClearStaysInsideTheViewport) {
 TEST(TextView, NarrowedViewScrollsOnlyItsRowsAndRefusesTheRowsBelowIt) {
     ScreenState s = text_screen();
     number_rows(s, 25);
-    EXPECT_EQ(edit::set_text_view(s, 5, 10), Outcome::changed);
+    EXPECT_EQ(edit::set_text_view(s, 5, 10), Outcome::Changed);
     EXPECT_EQ(cursor(s), (Cursor{5, 1}));
     edit::move_cursor(s, 10, 1);
     print(s, "", true);
@@ -394,7 +394,7 @@ TEST(TextView, NarrowedViewScrollsOnlyItsRowsAndRefusesTheRowsBelowIt) {
     EXPECT_EQ(row_trimmed(s, 11), "row 11");
 
     // Between the view and the last row.
-    EXPECT_EQ(edit::move_cursor(s, 11, 1), Outcome::refused);
+    EXPECT_EQ(edit::move_cursor(s, 11, 1), Outcome::Refused);
     EXPECT_EQ(cursor(s), (Cursor{10, 1}));
 }
 
@@ -421,10 +421,10 @@ TEST(Glyphs, DegreeSignIsPaintedFromTheFontInBothModes) {
     s = graphics_screen();
     // A tiny viewport elsewhere clips lines, not text.
     ASSERT_EQ(edit::set_viewport(s, 400, 40, 425, 41, std::nullopt, std::nullopt),
-              Outcome::changed);
-    ASSERT_EQ(edit::set_text_colour(s, 14, 2), Outcome::changed);
+              Outcome::Changed);
+    ASSERT_EQ(edit::set_text_colour(s, 14, 2), Outcome::Changed);
     print_at(s, 3, 5, "\xF8");
-    ASSERT_EQ(edit::set_text_colour(s, 10, 0), Outcome::changed);
+    ASSERT_EQ(edit::set_text_colour(s, 10, 0), Outcome::Changed);
     print_at(s, 30, 80, "A");
     EXPECT_TRUE(cell_shows(s, 3, 5, 248, 14, 2));
     EXPECT_TRUE(cell_shows(s, 30, 80, 'A', 10, 0));

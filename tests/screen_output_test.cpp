@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +222,19 @@ TEST_F(ScreenOutput, ANewVersionOnlyWhenTheScreenChanged) {
     }
 }
 
+// The window reads the request as one value: none until the program asks, then the
+// mode and the smoothing of the latest request together.
+TEST_F(ScreenOutput, FullScreenRequestReadsBackWhole) {
+    EXPECT_FALSE(f.full_screen_request().has_value());
+    for (const screen::FullScreenRequest request :
+         {screen::FullScreenRequest{0, true}, screen::FullScreenRequest{1, false},
+          screen::FullScreenRequest{0, false}}) {
+        f.set_full_screen(request.mode, request.smoothing);
+        ASSERT_TRUE(f.full_screen_request().has_value());
+        EXPECT_EQ(*f.full_screen_request(), request) << request.mode << " " << request.smoothing;
+    }
+}
+
 TEST_F(ScreenOutput, BellPausesAQuarterSecondOnTheVirtualClock) {
     const auto start = host.elapsed_ms();
     f.print_text("a\ab\a", false);
@@ -266,6 +282,53 @@ TEST_F(ScreenOutput, TextViewLimits) {
 }
 
 // ---- The presenter's view ----
+
+// A host that reads the screen each time it hears of a change. The reading is done on
+// another thread, which a screen lock still held would block: the host then gives up
+// waiting instead of hanging the test.
+class ReadingHost : public headless::HeadlessHost {
+public:
+    struct Seen {
+        std::string row;
+        bool program_stopped;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    int lock_held = 0;
+
+    void screen_changed() override {
+        auto reading = std::async(std::launch::async, [this] {
+            return Seen{screen_text::row_trimmed(facility().snapshot(), 1),
+                        facility().program_stopped()};
+        });
+        if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+            seen.push_back(reading.get());
+        } else {
+            ++lock_held;
+            unfinished_.push_back(std::move(reading));  // ends once the lock is released
+        }
+    }
+
+private:
+    std::vector<std::future<Seen>> unfinished_;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadingHost::Seen& seen) {
+    return out << "{\"" << seen.row << "\", " << (seen.program_stopped ? "stopped" : "running")
+               << "}";
+}
+
+TEST(ScreenChanged, ComesWithTheChangeMadeAndTheLockReleased) {
+    ReadingHost host;
+    host.run([](Facility& io) {
+        io.print_text("a\ab", false);
+        io.set_full_screen(0, false);
+    });
+    EXPECT_EQ(host.lock_held, 0);
+    // The print up to the bell, the rest, the full-screen request and the thread's end.
+    EXPECT_EQ(host.seen, (std::vector<ReadingHost::Seen>{
+                             {"a", false}, {"ab", false}, {"ab", false}, {"ab", true}}));
+}
 
 TEST_F(ScreenOutput, SnapshotsTakenDuringModeChangesAndPrintingAreWhole) {
     std::atomic<bool> done{false};

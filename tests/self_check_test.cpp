@@ -12,6 +12,7 @@
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr Triangle k232{2, 3, 2, 0.72273424781341555, 1.4454684956268307, 0.9733
 
 void set_triangle(solver::Program& program, const Triangle& t) {
     auto& s = program.state();
-    s.display_factor = solving::kDisplayFactor;
+    s.display_factor = solver::kDisplayFactor;
     s.a = t.a, s.b = t.b, s.c = t.c;
     s.rA = t.rA, s.rB = t.rB, s.rC = t.rC;
 }
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeSides, WorkedExample,
                                                     " 4.131182", true, "Triangle area is: 2.9047"},
                                          WorkedCase{"s232", k232, " 3.023715", " 3.023715",
                                                     " 2.418972", false, nullptr}),
-                         solving::ByName());
+                         test_names::ByName());
 
 TEST(SelfCheck, RatiosAreCutThenComparedAsSingles) {
     const struct {
@@ -254,7 +255,7 @@ TEST(AreaLine, ItemThatDoesNotFitStartsOnTheNextRow) {
         host.run([&](screen::Facility& f) {
             solver::Program program(f);
             auto& s = program.state();
-            s.display_factor = solving::kDisplayFactor;
+            s.display_factor = solver::kDisplayFactor;
             s.a = s.b = s.c = c.side;
             s.check_passed = 1;
             program.area_line();
@@ -295,7 +296,7 @@ TEST(AreaLine, NegativeRadicandReportsUnderItsStatement) {
     host.run([&](screen::Facility& f) {
         solver::Program program(f);
         auto& s = program.state();
-        s.display_factor = solving::kDisplayFactor;
+        s.display_factor = solver::kDisplayFactor;
         s.a = 1, s.b = 1, s.c = 3;
         s.check_passed = 1;
         program.area_line();

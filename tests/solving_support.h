@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,9 +14,6 @@
 #include "solver.h"
 
 namespace solving {
-
-// The display factor as the start of the program sets it.
-inline constexpr std::int16_t kDisplayFactor = 10000;
 
 // Typed values; 0 means not given.
 struct Given {
@@ -66,7 +62,7 @@ inline Outcome run_section(const Given& given, const Section& section,
     host.run([&](screen::Facility& f) {
         solver::Program program(f);
         solver::TriangleState& s = program.state();
-        s.display_factor = kDisplayFactor;
+        s.display_factor = solver::kDisplayFactor;
         s.a = given.a, s.b = given.b, s.c = given.c;
         s.A = given.A, s.B = given.B, s.C = given.C;
         s.rA = solver::radians_from(given.A);
@@ -139,13 +135,5 @@ inline void expect_solved(const Section& section, const SolvedCase& t) {
     for (std::size_t i = 0; i < t.errors.size(); ++i)
         EXPECT_EQ(out.reports[i].message, illegal_function_call_at(t.errors[i]));
 }
-
-// The gtest name of a table row: the row's own name.
-struct ByName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
-        return info.param.name;
-    }
-};
 
 }  // namespace solving

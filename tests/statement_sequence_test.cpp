@@ -12,6 +12,7 @@
 #include "headless_host.h"
 #include "session.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
             "angle_too_big",
             {"2", "5", "", "60", "", ""},
             joined({kOppositeChoiceA, {410, 412, 413, 550, 551, 552}, kArcSine, {553, 554, 555}})}),
-    solving::ByName{});
+    test_names::ByName());
 
 TEST(SelfCheck, PassesItsStatementsInOrder) {
     const auto all = session_statements({"3", "4", "5", "q"});
@@ -292,6 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
         WrapUpCase{"refusal_then_restart",
                    {"", "", "", "", "", "", "r"},
                    {557, 559, 564, 620, 621, 622, 621, 565, 567, 568, 569, 570}}),
-    solving::ByName{});
+    test_names::ByName());
 
 }  // namespace

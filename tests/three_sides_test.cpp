@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
 #include "solving_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                angles(" 53.1301", " 89.9999", " 36.8698"),
                                {" .5", " .5", " .499999"},
                                false}),
-    solving::ByName());
+    test_names::ByName());
 
 // The last bits that decide the display: the quotient stored as a double before the
 // arc cosine, and what is left of pi for C.
@@ -141,15 +143,30 @@ TEST(ThreeSidesSession, TypedSidesAreSolvedAndTheAreaShown) {
     session::pass_title_screen(host);
     host.enter("3").enter("4").enter("5");
     EXPECT_EQ(host.run(), 0);
-    EXPECT_EQ(host.row_trimmed(6), "All sides are known. You can solve the 3 angles!");
-    EXPECT_EQ(host.row_trimmed(7), "");
-    EXPECT_EQ(host.row_trimmed(8), angle_line("Angle A is: 36.8698"));
-    EXPECT_EQ(host.row_trimmed(9), angle_line("Angle B is: 53.1301"));
-    EXPECT_EQ(host.row_trimmed(10), angle_line("Angle C is: 90"));
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 3                                   Triangle area is: 6
+Side b? 4
+Side c? 5
+All sides are known. You can solve the 3 angles!
+
+Angle A is: 36.8698 °
+Angle B is: 53.1301 °
+Angle C is: 90 °
+
+
+
+
+
+Self control using the sine theorem:
+a/sin(A) = 5
+b/sin(B) = 5
+c/sin(C) = 5                         Self control PASSED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
     EXPECT_EQ(host.foreground(8, 1), 7);
-    EXPECT_EQ(host.row_trimmed(3).substr(44), "Triangle area is: 6");
-    EXPECT_EQ(host.row_trimmed(19).substr(37), "Self control PASSED!");
-    EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
 }
 
 TEST(ThreeSidesSession, ErrorReportUnderTheArcSineAndYesGoesOn) {
@@ -160,9 +177,29 @@ TEST(ThreeSidesSession, ErrorReportUnderTheArcSineAndYesGoesOn) {
     EXPECT_EQ(host.run(), 0);
     ASSERT_EQ(host.error_reports().size(), 1u);
     EXPECT_EQ(host.error_reports()[0].message, solving::illegal_function_call_at(609));
-    EXPECT_EQ(host.row_trimmed(9), angle_line("Angle B is: 90"));
-    EXPECT_EQ(host.row_trimmed(10), angle_line("Angle C is: 73.7397"));
-    EXPECT_EQ(host.row_trimmed(21).substr(0, 20), "Do you want to try a");
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a? 7
+Side b? 25
+Side c? 24
+All sides are known. You can solve the 3 angles!
+
+Angle A is: 16.2602 °
+Angle B is: 90 °
+Angle C is: 73.7397 °
+
+
+
+
+
+Self control using the sine theorem:
+a/sin(A) = 25
+b/sin(B) = 25
+c/sin(C) = 25                        Self control FAILED!
+
+Do you want to try again, restart or quit the program? (t/r/q) ?
+)"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "headless_host.h"
+#include "screen_text.h"
 #include "session.h"
 #include "solver.h"
+#include "test_names.h"
 
 namespace {
 
@@ -42,8 +44,7 @@ TEST_P(WrapUpAnswer, LeadsOnOrEnds) {
     if (!c.next) {
         // The quit path: a cleared screen, no prompt, nothing more.
         EXPECT_TRUE(host.facility().stop_requested());
-        for (int row = 1; row <= 25; ++row)
-            EXPECT_EQ(host.row_trimmed(row), "") << row;
+        EXPECT_EQ(screen_text::shown(host.screen()), "");
     } else if (*c.next == Section::WrapUp) {
         EXPECT_EQ(host.row_trimmed(21).substr(0, 24), "Please enter t, r or q !");
     } else {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"x", "x", Section::WrapUp}, AnswerCase{"blank_then_t", " t", Section::WrapUp},
         AnswerCase{"t_then_blank", "t ", Section::WrapUp}, AnswerCase{"empty", "", Section::WrapUp},
         AnswerCase{"quoted_q_with_blank", "\"q \"", Section::WrapUp}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST(WrapUp, RefusedAnswerLeavesTheRestOfThePromptFromColumn56) {
     headless::HeadlessHost host;
@@ -149,7 +150,7 @@ TEST(WrapUp, PassedSelfCheckShowsTheAreaOnEveryPass) {
     host.run([&](screen::Facility& io) {
         solver::Program program(io);
         auto& s = program.state();
-        s.display_factor = 10000;
+        s.display_factor = solver::kDisplayFactor;
         s.a = 3;
         s.b = 4;
         s.c = 5;
@@ -187,10 +188,12 @@ TEST(WrapUpSession, TryAgainStartsANewEntry) {
     session::enter_nothing(session::pass_title_screen(host)).enter("T");
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(host.stopped_for_want_of_keys());
-    EXPECT_EQ(host.row_trimmed(1), "Enter the sides and");
-    EXPECT_EQ(host.row_trimmed(3), "Side a?");
-    EXPECT_EQ(host.row_trimmed(10), "") << "the screen was cleared";
-    EXPECT_EQ(host.row_trimmed(21), "");
+    // The screen was cleared: nothing of the refusal or the prompt stays.
+    EXPECT_EQ(screen_text::shown(host.screen()), session::picture(R"(
+Enter the sides and
+angles of a triangle:
+Side a?
+)"));
 }
 
 TEST(WrapUpSession, RestartShowsTheTitleScreen) {
@@ -209,8 +212,7 @@ TEST(WrapUpSession, QuitClearsTheScreenAndEndsWithExitCodeZero) {
     EXPECT_TRUE(host.script_finished());
     EXPECT_TRUE(host.facility().program_stopped());
     EXPECT_EQ(host.screen().mode, screen::kTextMode);
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(host.row_trimmed(row), "") << row;
+    EXPECT_EQ(screen_text::shown(host.screen()), "") << "a cleared screen";
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ inline std::string spelled(std::string_view text) {
     return name;
 }
 
+// The name of a parameterised case whose row of the table carries its own `name`, for
+// INSTANTIATE_TEST_SUITE_P: test_names::ByName().
+struct ByName {
+    template <typename ParamInfo>
+    std::string operator()(const ParamInfo& info) const {
+        return std::string(info.param.name);
+    }
+};
+
 // A number spelled from its shortest text that reads back as the same value.
 template <typename Number>
 std::string spelled_number(Number value) {
