@@ -1,6 +1,7 @@
 #include "sharp_picture.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "changed_cells.h"
 #include "screen_state.h"

@@ -2,7 +2,9 @@
 // the program's thread and the error report.
 #include "facility.h"
 
+#include <cstddef>
 #include <new>
+#include <utility>
 
 namespace screen {
 

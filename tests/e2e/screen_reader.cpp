@@ -1,6 +1,7 @@
 #include "screen_reader.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <sstream>
 

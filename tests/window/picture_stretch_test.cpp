@@ -3,8 +3,10 @@
 // pixels of a whole redraw.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "changed_cells.h"

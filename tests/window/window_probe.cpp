@@ -1,6 +1,7 @@
 // The window program around small routines of its own, for the window tests: each
 // puts the window into one situation that the solver reaches only after many keys.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "entry_screen.h"
