@@ -1,6 +1,7 @@
 #include "bare_x_server.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "changed_cells.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "screen_state.h"
 

@@ -1,6 +1,7 @@
 #include "key_mapping.h"
 
 #include <array>
+#include <cstddef>
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "nearest_map.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace app {
 

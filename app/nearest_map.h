@@ -2,6 +2,7 @@
 // The nearest-neighbour stretch of the picture: the source pixel that each target pixel
 // shows. The whole picture and every cell drawn on its own use this one mapping, so that
 // redrawing a cell leaves exactly the pixels a whole redraw would.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

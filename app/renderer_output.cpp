@@ -1,5 +1,7 @@
 #include "renderer_output.h"
 
+#include <optional>
+
 #include "screen_state.h"
 
 namespace app {

@@ -3,7 +3,10 @@
 // stretched by the renderer over the window, whole at every change.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "picture_output.h"
 #include "sdl_handles.h"

@@ -1,6 +1,7 @@
 #include "report_box.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "frame_render.h"

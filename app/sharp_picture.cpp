@@ -1,6 +1,7 @@
 #include "sharp_picture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "changed_cells.h"

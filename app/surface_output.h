@@ -4,7 +4,10 @@
 // as a rectangle of its own.
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "picture_output.h"
 #include "pixel_format.h"

@@ -3,12 +3,14 @@
 // are keys (key_script.h). After every key the entry is checked against models written
 // from the rules: the text that stays is the one the grammar allows, the target holds its
 // value, and the screen is the saved screen with that text printed on it.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "entry_model.h"
 #include "fuzz_check.h"

@@ -5,6 +5,7 @@
 // printf that the implementation uses.
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -3,6 +3,7 @@
 // the error report; the rest are keys (key_script.h), Pause included. Whatever comes,
 // the program must end with exit code 0, within the virtual time limit, with a sane
 // screen at every wait.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "headless_host.h"
 
+#include <utility>
+
 #include "screen_text.h"
 #include "solver.h"
 

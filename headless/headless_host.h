@@ -2,6 +2,7 @@
 // Runs the program routine without a window: keys come from a script, typed one at a
 // time whenever the program waits for a key with an empty key buffer; the error report
 // takes scripted answers; time is virtual, so every wait runs in microseconds.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>

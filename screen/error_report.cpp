@@ -1,6 +1,8 @@
 // The error report's texts, built whole, so that a long program name is never cut.
 #include "error_report.h"
 
+#include <utility>
+
 namespace screen {
 
 std::string error_message(int code) {

@@ -2,8 +2,10 @@
 // the program's thread and the error report.
 #include "facility.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 namespace screen {
 

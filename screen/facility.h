@@ -4,6 +4,7 @@
 // program's thread calls the program-side operations; the window (or a test host)
 // calls the window-side ones from its own thread. Nothing here knows about SDL.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>

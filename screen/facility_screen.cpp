@@ -2,6 +2,10 @@
 // through edit_screen.
 #include "facility.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace screen {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "frame_render.h"
 
+#include <cstddef>
+
 #include "font.h"
 #include "palette.h"
 

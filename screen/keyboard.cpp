@@ -1,8 +1,12 @@
 // The key poll and the line input: an entry is edited on the screen key by key, and
 // every change is validated at once, so a refused byte never stays and the target
 // always holds the value of the text on the screen.
+#include <cstddef>
+#include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry_grammar.h"
 #include "facility.h"

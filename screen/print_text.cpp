@@ -1,7 +1,11 @@
 // Printing at the cursor: drawn bytes, the control codes, the wrap at the last column,
 // the line end, and the scrolling of the view rows that a line break can bring.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "font.h"
 #include "keys.h"

@@ -2,6 +2,7 @@
 #include "screen_edit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace screen::edit {
 

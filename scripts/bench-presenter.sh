@@ -10,7 +10,11 @@
 #     a core); per blink, the CPU time of all its threads but the program's own, which
 #     polls the keyboard whatever the presenter does (ms per redraw); and the X server's
 #     CPU meanwhile.
+# Then the ratios of the current program's figures to the other two's.
 # A measurement, not a test: the figures depend on the machine and its load.
+# Installs what is missing (the test command's packages) and builds what it runs: the
+# current tree in BUILD_DIR as a build with the tests (the helpers sit in tests/e2e), and
+# BASELINE, taken from the repository's history, in BUILD_DIR/bench-baseline.
 #   scripts/bench-presenter.sh [BUILD_DIR] [BASELINE]   (SIZES="1920x1080 3840x2160")
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +24,11 @@ rounds=${ROUNDS:-5}
 sizes=${SIZES:-1920x1080 3840x2160}
 readonly blink_ms=229 sample_s=6
 
+scripts/install-deps.sh test
+git rev-parse -q --verify "$baseline^{commit}" >/dev/null ||
+    { echo "no commit $baseline in this repository's history" >&2; exit 1; }
 echo "building the current tree in $build and $baseline beside it" >&2
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIANGLE_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j6 --target triangle first_frame read_screen minimal_window >/dev/null
 base_build=$build/bench-baseline
 if [[ $(cat "$base_build/revision" 2>/dev/null) != $(git rev-parse "$baseline") ]]; then
@@ -101,7 +108,8 @@ bench_size() (
 median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 # The median of column $2 among the runs of program $1 in file $3.
 column_median() { awk -v n="$1" -v c="$2" '$1 == n {print $c}' "$3" | median; }
-verdict() { awk -v v="$1" -v l="$2" 'BEGIN {print (v <= l ? "met" : "MISSED")}'; }
+# $1 / $2 to two decimals.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 
 for size in $sizes; do
     echo "measuring at $size: $rounds rounds of ${names[*]}" >&2
@@ -120,20 +128,17 @@ for size in $sizes; do
     done
     echo
     echo "Xvfb $size with evilwm, medians of $rounds rounds (order rotated)"
-    printf '%-8s %14s %10s %12s %14s %10s\n' "" "full screen" "peak RSS" "CPU blinking" \
+    printf '%-11s %14s %10s %12s %14s %10s\n' "" "full screen" "peak RSS" "CPU blinking" \
         "CPU per blink" "Xvfb CPU"
     for name in "${names[@]}"; do
-        printf '%-8s %11s ms %7s MB %10s %% %11s ms %8s %%\n' "$name" "${startup[$name]}" \
+        printf '%-11s %11s ms %7s MB %10s %% %11s ms %8s %%\n' "$name" "${startup[$name]}" \
             "${rss[$name]}" "${cpu[$name]}" "${per_blink[$name]}" "${x_cpu[$name]}"
     done
-    cpu_limit=$(awk -v b="${cpu[before]}" 'BEGIN {l = 0.15 * b; print (l < 1 ? l : 1)}')
-    echo "targets: CPU blinking ${cpu[now]} % <= min(1, 0.15 x ${cpu[before]}) = $cpu_limit %:" \
-        "$(verdict "${cpu[now]}" "$cpu_limit")"
-    rss_limit=$(awk -v m="${rss[minimal]}" 'BEGIN {printf "%.1f", 0.3 * m}')
-    echo "         peak RSS ${rss[now]} MB <= 0.3 x ${rss[minimal]} = $rss_limit MB:" \
-        "$(verdict "${rss[now]}" "$rss_limit")"
-    start_limit=$(awk -v b="${startup[before]}" -v m="${startup[minimal]}" \
-        'BEGIN {l = 0.5 * b; print (l < m ? l : m)}')
-    echo "         full screen ${startup[now]} ms <= min(0.5 x ${startup[before]}," \
-        "${startup[minimal]}) = $start_limit ms: $(verdict "${startup[now]}" "$start_limit")"
+    for other in before minimal; do
+        printf '%-11s %14s %10s %12s %14s %10s\n' "now/$other" \
+            "$(ratio "${startup[now]}" "${startup[$other]}")" "$(ratio "${rss[now]}" "${rss[$other]}")" \
+            "$(ratio "${cpu[now]}" "${cpu[$other]}")" \
+            "$(ratio "${per_blink[now]}" "${per_blink[$other]}")" \
+            "$(ratio "${x_cpu[now]}" "${x_cpu[$other]}")"
+    done
 done

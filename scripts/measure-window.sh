@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Measures the window program under a virtual X server, side by side with a minimal
-# SDL2 program built on the fly: time from start to the first window, peak resident
-# memory, and the CPU the whole process uses while an entry is open.
-#   scripts/measure-window.sh [build-dir] [bare|evilwm]
+# Measures the window program under a virtual X server (bare, or with evilwm), side by
+# side with the smallest SDL2 program with the same window (tests/e2e/minimal_window.cpp):
+# time from start to the first window, peak resident memory, and the CPU the whole
+# process uses while an entry is open. Medians of RUNS runs (default 5).
+# A measurement, not a test: the figures depend on the machine and its load.
+# Installs what is missing (the test command's packages) and builds both programs in
+# BUILD_DIR as a build with the tests (the minimal program sits in tests/e2e).
+#   scripts/measure-window.sh [BUILD_DIR] [bare|evilwm]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 wm=${2:-bare}
 runs=${RUNS:-5}
-[[ -x $build/triangle ]] || { echo "no $build/triangle: build it first" >&2; exit 1; }
+[[ $wm == bare || $wm == evilwm ]] ||
+    { echo "usage: scripts/measure-window.sh [BUILD_DIR] [bare|evilwm]" >&2; exit 2; }
+scripts/install-deps.sh test || exit
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIANGLE_BUILD_TESTS=ON >/dev/null &&
+    cmake --build "$build" -j"$(nproc)" --target triangle minimal_window >/dev/null || exit
+minimal=$build/tests/e2e/minimal_window
 # The X server and the window manager as the journeys start them (no screenshots read).
 source tests/e2e/x_session.sh "$build/triangle" ""
 work=$xs_work
-
-# The smallest SDL2 program with the same window (tests/e2e/minimal_window.cpp).
-minimal=$build/tests/e2e/minimal_window
-[[ -x $minimal ]] || { echo "no $minimal: build it first" >&2; exit 1; }
 
 start_x 1920x1080
 [[ $wm == evilwm ]] && start_wm
@@ -60,9 +65,9 @@ xdotool key space
 sleep 1
 blinking_cpu=$(cpu_percent "$pid" 10)
 
-printf '%-13s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
+printf '%-15s %18s %15s\n' "" "first window (ms)" "peak RSS (MB)"
 for name in "${names[@]}"; do
-    printf '%-13s %18s %15s\n' "$name" "$(cut -d' ' -f1 "$work/$name.runs" | median)" \
+    printf '%-15s %18s %15s\n' "$name" "$(cut -d' ' -f1 "$work/$name.runs" | median)" \
         "$(cut -d' ' -f2 "$work/$name.runs" | median | awk '{printf "%.1f", $1 / 1024}')"
 done
 echo "medians of $runs runs ($wm X server, 1920x1080)"

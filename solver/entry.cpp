@@ -1,6 +1,9 @@
 // Try again: the entry of one triangle, its tests and its classification.
 #include "solver.h"
 
+#include <string>
+#include <string_view>
+
 namespace solver {
 namespace {
 

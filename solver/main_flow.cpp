@@ -1,5 +1,6 @@
 // The start of the program, the loop over its sections, Solve and Wrap-up.
 #include <cfenv>
+#include <string_view>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <fpu_control.h>

@@ -1,5 +1,6 @@
 // The law-of-sines self-check with its call and return, and the area line of Wrap-up.
 #include <cmath>
+#include <string_view>
 
 #include "solver.h"
 

@@ -1,6 +1,8 @@
 // Restart: the graphics title screen, drawn afresh on every pass, and the blinking
 // wait for the one key that leads on to the text screen.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "solver.h"
 #include "title_texts.h"

@@ -1,5 +1,8 @@
 // The display of values: the four-decimal cut and the printing of value lines.
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "solver.h"
 

@@ -2,7 +2,9 @@
 // program, for the errors this program can meet.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
+#include <tuple>
 
 #include <functional>
 #include <string>

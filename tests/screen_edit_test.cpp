@@ -2,6 +2,8 @@
 // bare screen state: no facility, no host, and the rows read back as text.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

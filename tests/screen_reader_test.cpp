@@ -2,6 +2,12 @@
 // factors a real monitor gives.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "screen_reader.h"
 #include "stretched_screenshot.h"
 

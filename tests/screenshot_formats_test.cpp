@@ -2,6 +2,12 @@
 // the two formats it reads: PPM with the comments converters write, and xwd's dumps.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "headless_host.h"
 #include "screen_reader.h"
 #include "stretched_screenshot.h"

@@ -1,6 +1,8 @@
 // Wrap-up: the try again / restart / quit prompt, its answers and its waits.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 
 #include <optional>

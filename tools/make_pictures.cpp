@@ -1,6 +1,7 @@
 // Runs the program in the headless host to the two moments the README shows and writes
 // each screen as a binary PPM file: the title screen while its notice shows, and a solved
 // 3/4/5 triangle at the Wrap-up prompt. Usage: make_pictures OUTPUT_DIRECTORY
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 //   Fnn <colours>  a hex digit per cell: its foreground, '-' for a cell of one colour
 //   Bnn <colours>  a hex digit per cell: its background, '?' where no glyph fits
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>

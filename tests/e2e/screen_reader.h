@@ -2,6 +2,7 @@
 // Reads a screenshot of the whole X screen back into the program's screen: logical
 // pixels as palette indices, and text cells as characters with their colours, by
 // matching each 8 x 16 cell against the code page 437 font.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

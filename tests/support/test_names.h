@@ -3,10 +3,12 @@
 // so that a failing case reads like its row of the table. A test name takes letters,
 // digits and underscores only.
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace test_names {

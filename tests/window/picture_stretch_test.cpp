@@ -3,8 +3,10 @@
 // a whole redraw, and the palette in the pixels of each screen depth.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "changed_cells.h"

@@ -5,6 +5,8 @@
 // it resembles most.
 //   pixel_check SCREENSHOT TYPED [X Y WIDTH HEIGHT]
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>

@@ -1,10 +1,12 @@
 // Checks a screenshot of the whole X screen against the title screen, as the program
 // draws it before its first key wait, shown over the whole screen or a given box.
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "frame_render.h"
 #include "headless_host.h"

@@ -2,6 +2,11 @@
 // the error report and the critical-error box it draws, and the video drivers it takes.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

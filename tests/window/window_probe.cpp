@@ -2,6 +2,7 @@
 // puts the window into one situation that the solver reaches only after many keys.
 #include <cstdio>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "entry_screen.h"
