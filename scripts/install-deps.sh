@@ -10,7 +10,7 @@
 # same on Debian 12 and 13: libclang-rt-dev is the runtime of the release's clang.
 set -euo pipefail
 run=(cmake g++ make pkg-config libsdl2-dev console-data)
-# The X core fonts are what the system's message box draws its text with, in its journey.
+# The X core fonts: one journey checks the error report on a server that has them.
 test=(libgtest-dev googletest clang libclang-rt-dev xvfb evilwm xdotool x11-apps x11-utils
       imagemagick xfonts-base)
 case ${1:-} in
