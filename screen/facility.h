@@ -116,7 +116,8 @@ public:
     void key_pressed(Key key);
     // Pause, or Ctrl+Num Lock.
     void pause_pressed();
-    // Closing the window, Alt+F4, Ctrl+Break, Ctrl+Scroll Lock, and the program's own ends.
+    // Closing the window, Alt+F4, Ctrl+Break, Ctrl+Scroll Lock, a stop signal, and the
+    // program's own ends.
     void request_stop();
 
     bool paused() const { return run_state_.load() == RunState::Paused; }

@@ -15,7 +15,7 @@ enum class RunState {
 enum class RunEvent {
     PauseKey,     // Pause, or Ctrl+Num Lock
     Key,          // any other key
-    StopRequest,  // closing the window, a stop key, the quit answer, No in the error report
+    StopRequest,  // closing the window, a stop key or signal, the quit answer, No in the report
     ThreadEnded,  // the program's thread left the program routine, by a stop or on its own
 };
 
