@@ -3,22 +3,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "x_window.h"
+
 namespace app {
 
 namespace {
-
-struct XWindow {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-XWindow x_window_of(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return {};
-    return {info.info.x11.display, info.info.x11.window};
-}
 
 // A window manager is the one client that holds the root window's substructure
 // redirect; every client can see the root's combined event masks.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "x_window.h"
+
 namespace app {
 
 namespace {
@@ -23,19 +25,6 @@ int connection_lost(Display* display) {
     std::fprintf(stderr, "lost the connection to the X server of the display %s\n",
                  name != nullptr ? name : "");
     std::_Exit(1);
-}
-
-struct XWindow {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-XWindow x_window_of(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return {};
-    return {info.info.x11.display, info.info.x11.window};
 }
 
 }  // namespace

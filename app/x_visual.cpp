@@ -3,27 +3,17 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include "x_window.h"
+
 namespace app {
 
-namespace {
-
-Display* x_display_of(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    return info.info.x11.display;
-}
-
-}  // namespace
-
 int x_screen_depth(SDL_Window* window) {
-    Display* display = x_display_of(window);
+    Display* display = x_window_of(window).display;
     return display == nullptr ? 0 : DefaultDepth(display, DefaultScreen(display));
 }
 
 std::optional<std::string> x_visual_of_8_bit_channels(SDL_Window* window) {
-    Display* display = x_display_of(window);
+    Display* display = x_window_of(window).display;
     if (display == nullptr)
         return std::nullopt;
     for (const int depth : {24, 32}) {
