@@ -109,15 +109,26 @@ start_x_at_depth() {  # DEPTH WIDTHxHEIGHT [more options of Xvfb]
     xs_depth=24
 }
 start_wm() {
-    # "fixed" is built into every X server; evilwm's own default font is not.
-    xs_spawn evilwm -fn fixed 2>"$xs_work/wm.log"
-    local wm=$!
-    # evilwm has taken the screen once it marks the root window as managed.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        xs_expect_running "$wm" evilwm "$xs_work/wm.log"
-        sleep 0.05
+    local attempt wm
+    # Now and then, on a loaded machine, evilwm finds the new server not yet taking
+    # connections and gives up at once; the server itself is fine, so it is tried again.
+    for attempt in 1 2 3; do
+        # "fixed" is built into every X server; evilwm's own default font is not.
+        xs_spawn evilwm -fn fixed 2>"$xs_work/wm.log"
+        wm=$!
+        # evilwm has taken the screen once it marks the root window as managed.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -0 "$wm" 2>/dev/null && break
+        grep -q "can't open display" "$xs_work/wm.log" && ((attempt < 3)) || break
+        xs_expect_running "$x_server" Xvfb "$xs_work/xvfb.log"
+        echo "evilwm could not open $DISPLAY at start; trying again" >&2
+        sleep 0.2
     done
+    xs_expect_running "$wm" evilwm "$xs_work/wm.log"
     fail "evilwm did not take the screen within 5 s: $(xs_words "$xs_work/wm.log")"
 }
 
