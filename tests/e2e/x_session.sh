@@ -88,8 +88,10 @@ xs_depth=24
 start_x() {  # WIDTHxHEIGHT [more options of Xvfb]
     screen_width=${1%x*}
     screen_height=${1#*x}
-    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x${xs_depth}" -nolisten tcp "${@:2}" 3>"$xs_work/display" \
-        2>"$xs_work/xvfb.log"
+    # No reset when the last client leaves: a program started just then could find the
+    # server in the middle of it (seen as SDL's "x11 not available" on a bare server).
+    xs_spawn Xvfb -displayfd 3 -screen 0 "${1}x${xs_depth}" -nolisten tcp -noreset "${@:2}" \
+        3>"$xs_work/display" 2>"$xs_work/xvfb.log"
     local xvfb=$!
     x_server=$xvfb
     # The server writes its display number once it takes connections.
