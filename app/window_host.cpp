@@ -26,7 +26,6 @@ bool WindowHost::ask(ReportBox report) {
     std::unique_lock lock(report_mutex_);
     report_answer_.reset();
     report_in_window_ = std::move(report);
-    report_open_.store(true, std::memory_order_release);
     lock.unlock();
     // The main thread picks the report up when it next looks at the screen.
     screen_changed();
@@ -49,7 +48,6 @@ bool WindowHost::answer_report(bool go_on) {
         // Closed at once, so that the picture behind is whole again at the next refresh,
         // and so that the keys typed next are the program's again.
         report_in_window_.reset();
-        report_open_.store(false, std::memory_order_release);
     }
     report_answered_.notify_one();
     return true;

@@ -26,7 +26,7 @@ public:
     // send another one.
     void wake_taken() { wake_pending_.store(false, std::memory_order_release); }
     // While the error report is open the program gets no input: the report is modal.
-    bool report_open() const { return report_open_.load(std::memory_order_acquire); }
+    bool report_open() const { return report_in_window().has_value(); }
     // The report or box that the window draws, while it is open.
     std::optional<ReportBox> report_in_window() const;
     // Main thread: the answer to the open report, for the program's thread that waits for
@@ -48,7 +48,6 @@ private:
     screen::SystemClock clock_;
     std::uint32_t wake_event_type_;
     std::atomic<bool> wake_pending_{false};
-    std::atomic<bool> report_open_{false};
 
     mutable std::mutex report_mutex_;
     std::condition_variable report_answered_;
