@@ -326,16 +326,18 @@ TEST(ReportBox, ButtonsAnswerWhereTheyAreDrawn) {
     EXPECT_EQ(app::report_button_at(34 * 8, 15 * 16, 480, kReport), std::nullopt);
 }
 
+// A key pressed while a report is open, and the answer it gives (none: it does nothing).
+struct ReportKeyCase {
+    const char* name;
+    SDL_Keycode code;
+    SDL_Scancode scancode;
+    Uint16 modifiers;
+    bool repeat;
+    std::optional<bool> answer;
+};
+
 TEST(ReportKeys, EnterOrYIsYesEscNOrAStopKeyIsNo) {
-    struct Case {
-        const char* name;
-        SDL_Keycode code;
-        SDL_Scancode scancode;
-        Uint16 modifiers;
-        bool repeat;
-        std::optional<bool> answer;
-    };
-    const Case cases[] = {
+    const ReportKeyCase cases[] = {
         {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, false, true},
         {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, false, true},
         {"y", SDLK_y, SDL_SCANCODE_Y, 0, false, true},
@@ -352,7 +354,7 @@ TEST(ReportKeys, EnterOrYIsYesEscNOrAStopKeyIsNo) {
         {"Space", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, false, std::nullopt},
         {"t", SDLK_t, SDL_SCANCODE_T, 0, false, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const ReportKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(app::decide_report_key(keysym_of(c), c.repeat), c.answer);
     }
@@ -405,15 +407,7 @@ TEST(CriticalErrorBox, OkAnswersWhereItIsDrawnAndNothingElseDoes) {
 }
 
 TEST(CriticalErrorBox, EnterEscAndTheStopKeysAreOkAndTheLettersNothing) {
-    struct Case {
-        const char* name;
-        SDL_Keycode code;
-        SDL_Scancode scancode;
-        Uint16 modifiers;
-        bool repeat;
-        std::optional<bool> answer;
-    };
-    const Case cases[] = {
+    const ReportKeyCase cases[] = {
         {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, false, true},
         {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, false, true},
         {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, false, true},
@@ -425,7 +419,7 @@ TEST(CriticalErrorBox, EnterEscAndTheStopKeysAreOkAndTheLettersNothing) {
         {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, std::nullopt},
         {"Space", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, false, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const ReportKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(app::decide_report_key(keysym_of(c), c.repeat, app::ReportButtons::Ok), c.answer);
     }

@@ -63,6 +63,14 @@ report_drawn() {
     screenshot "$xs_work/shot.ppm"
     [[ $(convert "$xs_work/shot.ppm" -format '%[hex:p{640,512}]' info:) == AAAAAA* ]]
 }
+# Waits up to 4 s for the report to be drawn; fails with $1 when it is not.
+wait_report_drawn() {
+    for _ in $(seq 40); do
+        report_drawn && return 0
+        sleep 0.1
+    done
+    fail "$1"
+}
 
 # ---- The error report drawn in the window: the picture behind kept up to date ----
 if [[ $mode == report-in-window ]]; then
@@ -70,11 +78,7 @@ if [[ $mode == report-in-window ]]; then
         start_program "$probe" error
         wait_window
         id=$window
-        for _ in $(seq 40); do
-            report_drawn && break
-            sleep 0.1
-        done
-        report_drawn || fail "no error report drawn in the window"
+        wait_report_drawn "no error report drawn in the window"
         [[ -z $(window_named "Unhandled Error #5 - window_probe") ]] ||
             fail "a system message box opened"
         if [[ $answer == Return ]]; then
@@ -150,11 +154,7 @@ wait_window
 id=$window
 # The report comes a second after the window went full screen.
 open_other_window
-for _ in $(seq 40); do
-    report_drawn && break
-    sleep 0.1
-done
-report_drawn || fail "no error report drawn in the window above the other window"
+wait_report_drawn "no error report drawn in the window above the other window"
 stacked_above "$id" "$other_window" || fail "the window was not raised above the other one"
 echo "ok: the report is drawn in the window, raised above another window"
 keeps_blinking || fail "the window was not refreshed while the report was open"
@@ -172,11 +172,7 @@ for answer in Return Escape click close; do
     start_program "$probe" critical
     wait_window
     id=$window
-    for _ in $(seq 40); do
-        report_drawn && break
-        sleep 0.1
-    done
-    report_drawn || fail "no critical-error box drawn in the window"
+    wait_report_drawn "no critical-error box drawn in the window"
     xdotool mousemove --window "$id" 100 100 sleep 0.2 key y n space
     sleep 0.3
     kill -0 "$program" 2>/dev/null || fail "keys other than OK's ended the critical-error box"
